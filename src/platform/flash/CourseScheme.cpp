@@ -1,0 +1,132 @@
+#include "CourseScheme.h"
+
+#include "FlashLogging.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <QWebEngineUrlRequestJob>
+
+namespace course::flash {
+namespace {
+
+constexpr qint64 kMaxFile = 256 << 20;
+
+QByteArray mimeFor(const QString& name)
+{
+    const QString ext = QFileInfo(name).suffix().toLower();
+    if (ext == "html") return "text/html";
+    if (ext == "js") return "text/javascript";
+    if (ext == "wasm") return "application/wasm";
+    if (ext == "swf") return "application/x-shockwave-flash";
+    if (ext == "json" || ext == "map") return "application/json";
+    if (ext == "xml") return "text/xml";
+    if (ext == "txt") return "text/plain";
+    if (ext == "png") return "image/png";
+    if (ext == "jpg" || ext == "jpeg") return "image/jpeg";
+    if (ext == "gif") return "image/gif";
+    if (ext == "mp3") return "audio/mpeg";
+    return "application/octet-stream";
+}
+
+// `relative` inside `folder`, letters matched regardless of case as in the content
+// tree; "" when it leaves the folder or does not exist.
+QString fileInside(const QString& folder, const QString& relative)
+{
+    const QString clean = QDir::cleanPath(relative);
+    if (clean.isEmpty() || clean.startsWith("..") || QDir::isAbsolutePath(clean) || clean.contains("/../"))
+        return {};
+    QString path = QDir(folder).absolutePath();
+    for (const QString& part : clean.split('/', Qt::SkipEmptyParts)) {
+        const QDir dir(path);
+        if (dir.exists(part)) {
+            path = dir.filePath(part);
+            continue;
+        }
+        QString found;
+        for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+                found = entry;
+                break;
+            }
+        if (found.isEmpty())
+            return {};
+        path = dir.filePath(found);
+    }
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (path.isEmpty() || f.size() > kMaxFile || !f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace
+
+CourseScheme::CourseScheme(QString ruffleDir, QObject* parent)
+    : QWebEngineUrlSchemeHandler(parent), ruffleDir_(std::move(ruffleDir))
+{
+}
+
+QString CourseScheme::addMovie(const QString& folder, const QString& mainName, const QByteArray& mainBytes)
+{
+    const QString token = QString::number(nextToken_++);
+    movies_.insert(token, {folder, mainName, mainBytes});
+    return QStringLiteral("course://app/movie/%1/%2").arg(token, QString::fromLatin1(QUrl::toPercentEncoding(mainName)));
+}
+
+void CourseScheme::removeMovie(const QString& url)
+{
+    const QStringList parts = QUrl(url).path().split('/');
+    if (parts.size() > 2)
+        movies_.remove(parts[2]);
+}
+
+void CourseScheme::requestStarted(QWebEngineUrlRequestJob* job)
+{
+    const QUrl url = job->requestUrl();
+    const QString path = url.path(QUrl::FullyDecoded);
+    QByteArray data;
+    bool found = false;
+
+    if (job->requestMethod() != "GET" || url.host() != "app") {
+        found = false;
+    } else if (path == "/player.html" || path == "/player.js") {
+        data = readFile(":/courseflash" + path);
+        found = !data.isEmpty();
+    } else if (path.startsWith("/ruffle/")) {
+        const QString file = fileInside(ruffleDir_, path.mid(8));
+        data = readFile(file);
+        found = !file.isEmpty();
+    } else if (path.startsWith("/movie/")) {
+        const int slash = path.indexOf('/', 7);
+        const auto it = slash > 0 ? movies_.constFind(path.mid(7, slash - 7)) : movies_.constEnd();
+        if (it != movies_.constEnd()) {
+            const QString rel = path.mid(slash + 1);
+            if (rel == it->mainName) {
+                data = it->mainBytes;
+                found = true;
+            } else {
+                const QString file = fileInside(it->folder, rel);
+                data = readFile(file);
+                found = !file.isEmpty();
+            }
+        }
+    }
+
+    if (!found) {
+        qCInfo(lcFlash) << "refused" << url.toString();
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    auto* buffer = new QBuffer(job);
+    buffer->setData(data);
+    job->reply(mimeFor(path), buffer);
+}
+
+} // namespace course::flash

@@ -1,0 +1,3 @@
+#include "FlashLogging.h"
+
+Q_LOGGING_CATEGORY(lcFlash, "course.flash", QtCriticalMsg)

@@ -1,0 +1,34 @@
+#include "RuffleFlash.h"
+
+#include "CourseScheme.h"
+#include "RufflePlayer.h"
+
+#include <QCoreApplication>
+#include <QWebEngineUrlScheme>
+#include <unistd.h>
+
+namespace course {
+
+void prepareFlashBeforeApplication()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QWebEngineUrlScheme scheme(flash::kScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed
+                    | QWebEngineUrlScheme::CorsEnabled | QWebEngineUrlScheme::ContentSecurityPolicyIgnored);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Chromium's sandbox cannot run as root and the engine refuses to start with it.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+std::unique_ptr<FlashPlayer> makeRuffleFlashPlayer(QWidget* parent)
+{
+    return std::make_unique<flash::RufflePlayer>(parent);
+}
+
+} // namespace course

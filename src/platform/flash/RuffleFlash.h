@@ -1,0 +1,20 @@
+#pragma once
+// The songs' Flash player: Ruffle (a Flash emulator in WebAssembly) inside a web view.
+#include "platform/FlashPlayer.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace course {
+
+// Call once in main() before the QApplication exists: registers the page's URL scheme,
+// shares OpenGL contexts as the web engine needs, and turns off Chromium's sandbox when
+// running as root (it refuses to start otherwise). Starts nothing: the web engine itself
+// comes up only when the first player is made.
+void prepareFlashBeforeApplication();
+
+// A player whose view() is a web view; the first call brings up the web engine.
+std::unique_ptr<FlashPlayer> makeRuffleFlashPlayer(QWidget* parent = nullptr);
+
+} // namespace course

@@ -1,0 +1,38 @@
+# The songs player: the SWF writer and reader on their own, then the real player with
+# QtWebEngine and Ruffle on a virtual screen.
+if(TARGET swfwriter)
+  set(FLASH_TEST_DIR ${CMAKE_CURRENT_LIST_DIR}/flash)
+  set(swf_sources ${FLASH_TEST_DIR}/test_swf_writer.cpp)
+  if(TARGET courseflash)
+    list(APPEND swf_sources ${FLASH_TEST_DIR}/test_swf_movie.cpp)
+  endif()
+  find_package(ZLIB REQUIRED)
+  add_executable(flash_swf_tests ${swf_sources})
+  target_link_libraries(flash_swf_tests PRIVATE swfwriter ZLIB::ZLIB GTest::gtest GTest::gtest_main)
+  if(TARGET courseflash)
+    target_link_libraries(flash_swf_tests PRIVATE courseflash)
+  endif()
+  gtest_discover_tests(flash_swf_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS flash TIMEOUT 60)
+endif()
+
+if(TARGET swfwriter AND TARGET courseflash)
+  add_executable(flash_player_tests
+    ${FLASH_TEST_DIR}/test_flash_player.cpp
+    ${FLASH_TEST_DIR}/FlashHarness.cpp ${FLASH_TEST_DIR}/FlashHarness.h)
+  target_link_libraries(flash_player_tests PRIVATE courseflash swfwriter GTest::gtest)
+  # The web engine needs a real (virtual) X screen to draw into; xvfb-run gives each run
+  # its own. Tests are skipped, not failed, when Ruffle could not be installed.
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    set(flash_launcher ${XVFB_RUN} -a -s "-screen 0 1024x768x24")
+  endif()
+  add_test(NAME flash_player COMMAND ${flash_launcher} $<TARGET_FILE:flash_player_tests>)
+  # Without any sound server the songs must still play and nothing may hang.
+  add_test(NAME flash_player_no_audio COMMAND ${flash_launcher} $<TARGET_FILE:flash_player_tests>
+           --gtest_filter=*SongAnimates*)
+  set_tests_properties(flash_player flash_player_no_audio PROPERTIES
+    LABELS "flash;integration" TIMEOUT 400 RUN_SERIAL TRUE
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  set_tests_properties(flash_player_no_audio PROPERTIES
+    ENVIRONMENT "PULSE_SERVER=unix:/nonexistent/pulse;ALSA_CONFIG_PATH=/nonexistent")
+endif()

@@ -1,0 +1,130 @@
+// The songs player with the real web engine and Ruffle, in a window on a (virtual) screen.
+#include "FlashHarness.h"
+#include "WebEngineHost.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+
+using namespace flashtest;
+
+namespace {
+
+const QColor kRed(220, 20, 30), kBlue(20, 40, 220);
+
+class FlashPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (course::flash::findRuffleDir().isEmpty())
+            GTEST_SKIP() << "Ruffle is not installed";
+        ASSERT_TRUE(dir.isValid());
+        h = std::make_unique<Harness>();
+    }
+
+    QString song(const QString& name, QColor color, swf::MovingShape::Kind kind, double seconds,
+                 bool sound = true)
+    {
+        return writeFile(dir, name, swf::writeSong(movingSong(color, kind, seconds, sound)));
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Harness> h;
+};
+
+TEST_F(FlashPlayerTest, SongAnimatesInsideTheMovieArea)
+{
+    h->player().setMovie(song("a.swf", kRed, swf::MovingShape::Circle, 6));
+    h->player().setLoop(false);
+    ASSERT_TRUE(h->waitLoaded(60000)) << "the movie never started";
+    ASSERT_TRUE(h->waitFor([&] { return contains(h->grab(), kRed); }, 20000)) << "nothing drawn";
+
+    const QImage first = h->grab();
+    h->pump(1000);
+    const QImage second = h->grab();
+    EXPECT_FALSE(isUniform(first));
+    EXPECT_GT(differingShare(first, second), 0.002) << "the shape did not move";
+    const QVariantMap s = h->status();
+    EXPECT_EQ(s.value("players").toInt(), 1);
+    EXPECT_EQ(s.value("audio").toString(), "running") << "Ruffle's sound output did not start";
+}
+
+TEST_F(FlashPlayerTest, PlayOnceStopsOnTheLastFrameAndStaysThere)
+{
+    h->player().setMovie(song("once.swf", kRed, swf::MovingShape::Square, 1.5));
+    h->player().setLoop(false);
+    ASSERT_TRUE(h->waitLoaded(60000));
+    // The square ends its trip at the right-hand side; then nothing may change any more.
+    ASSERT_TRUE(h->waitFor([&] {
+        const QImage img = h->grab();
+        return img.pixelColor(340, 137) == img.pixelColor(340, 137) && contains(img.copy(310, 107, 60, 60), kRed)
+            && !contains(img.copy(0, 0, 200, kHeight), kRed);
+    }, 30000)) << "the movie never reached its last frame";
+    h->pump(500);
+    const QImage end = h->grab();
+    h->pump(2000);
+    const QImage later = h->grab();
+    EXPECT_EQ(differingShare(end, later), 0.0) << "the movie started again";
+    EXPECT_TRUE(contains(end.copy(310, 107, 60, 60), kRed));
+}
+
+TEST_F(FlashPlayerTest, NewSongReplacesThePlayingOneWithoutOverlap)
+{
+    h->player().setMovie(song("first.swf", kRed, swf::MovingShape::Circle, 8));
+    h->player().setLoop(false);
+    ASSERT_TRUE(h->waitLoaded(60000));
+    ASSERT_TRUE(h->waitFor([&] { return contains(h->grab(), kRed); }, 20000));
+
+    h->player().setMovie(song("second.swf", kBlue, swf::MovingShape::Star, 8));
+    h->player().setLoop(false);
+    ASSERT_TRUE(h->waitFor([&] {
+        const QImage img = h->grab();
+        return contains(img, kBlue) && !contains(img, kRed);
+    }, 30000)) << "the second song did not take the area over";
+    const QVariantMap s = h->status();
+    EXPECT_EQ(s.value("players").toInt(), 1) << "two Ruffle instances at once";
+    EXPECT_TRUE(s.value("playing").toBool());
+}
+
+// Movies that cannot play leave the area empty, also when they replace one that played.
+TEST_F(FlashPlayerTest, MissingOrBrokenMovieLeavesAnEmptyArea)
+{
+    const struct {
+        const char* what;
+        QString path;
+    } cases[] = {
+        {"no movie", ""},
+        {"missing file", dir.filePath("none.swf")},
+        {"not a movie", writeFile(dir, "text.swf", "hello, this is no flash movie")},
+        {"truncated", writeFile(dir, "cut.swf", swf::writeSong(movingSong(kRed, swf::MovingShape::Heart, 2, false)).left(40))},
+        {"folder", dir.path()},
+    };
+    const QString good = song("good.swf", kRed, swf::MovingShape::Heart, 10, false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        h->player().setMovie(good);
+        ASSERT_TRUE(h->waitLoaded(60000));
+        h->player().setMovie(c.path);
+        ASSERT_TRUE(h->waitFor([&] { return !h->status().value("hasPlayer").toBool(); }, 10000));
+        ASSERT_TRUE(h->waitFor([&] { return isUniform(h->grab()); }, 10000)) << "something is drawn";
+    }
+}
+
+TEST_F(FlashPlayerTest, LaterVisitPlaysAgain)
+{
+    h->player().setMovie(song("a.swf", kRed, swf::MovingShape::Circle, 4, false));
+    ASSERT_TRUE(h->waitLoaded(60000));
+    h->resetPlayer();
+    h->player().setMovie(song("b.swf", kBlue, swf::MovingShape::Circle, 4, false));
+    ASSERT_TRUE(h->waitLoaded(60000));
+    EXPECT_TRUE(h->waitFor([&] { return contains(h->grab(), kBlue); }, 20000));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    course::prepareFlashBeforeApplication();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
