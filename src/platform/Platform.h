@@ -1,0 +1,28 @@
+#pragma once
+// The platform parts a run of the course uses, chosen once at start-up: real Qt parts,
+// or fakes with a virtual clock for tests and `--clock virtual`.
+#include <functional>
+#include <memory>
+
+namespace course {
+
+class Scheduler;
+class SoundDevice;
+class WaveRecorder;
+class MediaPlayerDevice;
+class FlashPlayer;
+
+struct Platform {
+    Scheduler* scheduler = nullptr;
+    SoundDevice* sound = nullptr;
+    std::function<std::unique_ptr<WaveRecorder>()> makeRecorder;
+    std::function<std::unique_ptr<MediaPlayerDevice>()> makeMediaPlayer;
+    std::function<std::unique_ptr<FlashPlayer>()> makeFlashPlayer;
+    // Ends the process at once (the exit screen). Tests replace it.
+    std::function<void(int code)> exitProcess;
+};
+
+// The process-wide platform; set by start-up or by a test fixture.
+Platform& platform();
+
+} // namespace course

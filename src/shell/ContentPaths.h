@@ -1,0 +1,59 @@
+#pragma once
+// Maps the course's content paths (DataRoot & "Data\SOUND\Hega\1.wav", written with
+// backslashes) onto the file system: every component is matched without regard to letter
+// case, and nothing outside the content root resolves. The recording file is the one
+// path allowed outside.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace course {
+
+class ContentResolver {
+public:
+    // dataRoot as start-up builds it: "<program folder>/" followed by "Arabic\".
+    void setDataRoot(const QString& dataRoot);
+    // A file-system path outside the content root that may still be used (the recording).
+    void setAllowedOutside(const QString& fileSystemPath);
+
+    // The existing file or folder for a full content path, or nullopt when it is missing,
+    // escapes the root ("..\..\etc\passwd") or is not under the root at all.
+    std::optional<QString> resolve(const QString& contentPath) const;
+    // Where a file for this content path would be (existing folders matched by case);
+    // nullopt when the path escapes the root. Used to create files (tests, tools).
+    std::optional<QString> resolveForWriting(const QString& contentPath) const;
+
+    // Directory listings are cached; call after changing the tree (tests, tools).
+    void clearCache();
+
+    QString rootFolder() const; // the file-system folder DataRoot names
+
+private:
+    // One folder's entries: case-folded name -> actual names (several when they differ only
+    // in case), read once per folder until clearCache().
+    using Listing = QHash<QString, QStringList>;
+
+    // The components after the root, or nullopt when the path is not under the root or has
+    // a ".." component.
+    std::optional<QStringList> relativeComponents(const QString& contentPath) const;
+    bool isAllowedOutside(const QString& contentPath) const;
+    // The actual name in folder matching name (exact case preferred), or nullopt.
+    std::optional<QString> matchEntry(const QString& folder, const QString& name) const;
+    Listing& listing(const QString& folder) const;
+    QString canonicalRoot() const; // "" while the root does not exist
+    bool isUnderCanonicalRoot(const QString& canonicalPath) const;
+
+    QString root_;           // without trailing '/' (except for "/" itself)
+    QString allowedOutside_;
+    mutable QHash<QString, Listing> listings_; // by actual folder path
+    mutable QString canonicalRoot_;
+};
+
+// The process-wide resolver (its root follows DataRoot).
+ContentResolver& contentResolver();
+
+// Convenience: resolve(path) or "" when missing.
+QString ResolveContentPath(const QString& contentPath);
+
+} // namespace course

@@ -1,0 +1,34 @@
+#pragma once
+// Feeds a script to the running program through the same input path as the mouse and
+// keyboard (docs/script-driver.md). Each command runs on the scheduler's clock, so under
+// `--clock virtual` a script of minutes runs in a moment, and a command can run inside a
+// wait of the one before it, just as a quick child's click would.
+#include <QPointF>
+#include <QStringList>
+#include <functional>
+
+namespace course {
+
+class Stage;
+
+class ScriptDriver {
+public:
+    ScriptDriver(Stage& stage, QStringList lines);
+    void start();
+    bool finished() const { return finished_; }
+    int errors() const { return errors_; }
+    std::function<void(int code)> onQuit;
+
+private:
+    void runFrom(int line);
+    bool execute(const QString& line, int& nextDelayMs, bool& holdNext);
+    void clickAt(const QPointF& designPos);
+    bool widgetCentre(const QString& spec, QPointF& out);
+
+    Stage& stage_;
+    QStringList lines_;
+    bool finished_ = false;
+    int errors_ = 0;
+};
+
+} // namespace course

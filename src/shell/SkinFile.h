@@ -1,0 +1,47 @@
+#pragma once
+// Parsing of the course's skin files (format: docs/skin-format.md).
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QColor>
+#include <optional>
+#include <vector>
+
+namespace course {
+
+struct SkinElement {
+    enum Kind { Button, Region, Animation } kind = Button;
+    QString name;          // exact, case-sensitive
+    QRect rect;            // design pixels (800 x 600)
+    QImage normal, hover, pressed, mask;
+    QString caption;
+    QColor captionColor = Qt::white;
+    int captionSize = 0;
+    std::vector<QImage> frames; // animations
+    int interval = 100;
+    int loops = 1;
+
+    // Whether a design-pixel point lies on the element (mask honoured).
+    bool contains(const QPoint& p) const;
+};
+
+struct SkinDocument {
+    QString path;          // file-system path it was read from
+    QImage background;
+    QColor color = QColor(128, 128, 128);
+    std::vector<SkinElement> elements; // in file order
+
+    const SkinElement* element(const QString& name) const; // exact name
+    QStringList elementNames() const;
+    // The topmost button under a design-pixel point (last in file order first), or nullptr.
+    const SkinElement* buttonAt(const QPoint& p) const;
+};
+
+// Reads a skin from a file-system path. nullopt (and *error set) when the file is missing
+// or not a skin; a skin whose pictures are missing still loads, without those pictures
+// (each named in *warnings).
+std::optional<SkinDocument> parseSkinFile(const QString& fileSystemPath, QString* error = nullptr,
+                                          QStringList* warnings = nullptr);
+
+} // namespace course

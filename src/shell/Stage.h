@@ -1,0 +1,55 @@
+#pragma once
+// The one window of the course: it draws the screen on display from its models on the
+// 800 x 600 design (12000 x 9000 twips), scaled uniformly to the window with letterboxing,
+// and turns pointer and key input into the screen's events through the same mapping.
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace course {
+
+class Screen;
+class Widget;
+
+class Stage : public QWidget {
+public:
+    explicit Stage(QWidget* parent = nullptr);
+    ~Stage() override;
+
+    // Design pixels <-> window coordinates.
+    QPointF toDesign(const QPointF& windowPos) const;
+    QPointF toWindow(const QPointF& designPos) const;
+    double scale() const;
+
+    // Places the video and Flash views of the screen on display (called after changes).
+    void syncDeviceViews();
+    void toggleFullScreen();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    struct WidgetRef {
+        QString screen, name;
+        int index = -1;
+        bool valid() const { return !name.isEmpty(); }
+    };
+    Widget* resolve(const WidgetRef& ref) const;
+    Widget* widgetAt(Screen& s, const QPointF& designPx) const;
+    Widget* focusedTextBox(Screen& s) const;
+    void updateAnimationTimer();
+
+    QTimer animationTimer_;
+    WidgetRef pressed_, dragSource_;
+    QPointF pressPos_, pointer_;
+    bool dragging_ = false;
+    bool pressedOnSkin_ = false;
+};
+
+} // namespace course
