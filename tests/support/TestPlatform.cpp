@@ -1,0 +1,150 @@
+#include "support/TestPlatform.h"
+
+#include "platform/Platform.h"
+#include "shell/ContentPaths.h"
+#include "shell/EventScope.h"
+#include "shell/Globals.h"
+#include "shell/IniFile.h"
+#include "shell/Navigator.h"
+#include "shell/SoundLog.h"
+#include "shell/VoiceRecorder.h"
+
+#if __has_include("platform/FakeWaveRecorder.h")
+#include "platform/FakeWaveRecorder.h"
+#define HAVE_FAKE_RECORDER 1
+#endif
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <sndfile.h>
+#include <vector>
+
+namespace course {
+
+void CourseTest::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    ResetGlobals();
+    Navigator::instance().reset();
+    SoundLog::clear();
+    clearIniCache();
+    sound = std::make_unique<FakeSoundDevice>(clock);
+    Platform& p = platform();
+    p = Platform{};
+    p.scheduler = &clock;
+    p.sound = sound.get();
+#ifdef HAVE_FAKE_RECORDER
+    p.makeRecorder = [] { return std::make_unique<FakeWaveRecorder>(); };
+#endif
+    p.exitProcess = [this](int code) { exitCode = code; };
+    QDir().mkpath(root());
+    LanguageMode = 1;
+    DataRoot = dir.path() + QStringLiteral("/Arabic\\");
+    recordingFile = dir.path() + QStringLiteral("/runtime/lettsave.wav");
+    SetRecordingPath(recordingFile);
+    contentResolver().setDataRoot(DataRoot);
+    contentResolver().setAllowedOutside(recordingFile);
+    contentResolver().clearCache();
+}
+
+void CourseTest::TearDown()
+{
+    Navigator::instance().reset();
+    EventScope::flush();
+    platform() = Platform{};
+    sound.reset();
+    ResetGlobals();
+}
+
+QString CourseTest::root() const { return dir.path() + QStringLiteral("/Arabic"); }
+
+void CourseTest::writeFile(const QString& relative, const QByteArray& bytes)
+{
+    QString rel = relative;
+    rel.replace('\\', '/');
+    const QString path = root() + '/' + rel;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
+    f.write(bytes);
+    f.close();
+    contentResolver().clearCache();
+}
+
+void CourseTest::writeIni(const QString& relative, const QString& text)
+{
+    QString crlf = text;
+    crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\n', QStringLiteral("\r\n"));
+    // Arabic letters in code page 1256 through the same decoder table the reader checks.
+    QByteArray bytes;
+    for (QChar c : crlf) {
+        const ushort u = c.unicode();
+        if (u < 0x80) {
+            bytes.append(char(u));
+            continue;
+        }
+        bool found = false;
+        for (int b = 0x80; b <= 0xFF && !found; ++b) {
+            const QString decoded = IniDocument::decode(QByteArray(1, char(b)));
+            if (decoded.size() == 1 && decoded[0] == c) {
+                bytes.append(char(b));
+                found = true;
+            }
+        }
+        if (!found)
+            bytes.append('?');
+    }
+    writeFile(relative, bytes);
+}
+
+void CourseTest::writeWav(const QString& relative, int milliseconds)
+{
+    QString rel = relative;
+    rel.replace('\\', '/');
+    const QString path = root() + '/' + rel;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    SF_INFO info{};
+    info.samplerate = 8000;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr);
+    std::vector<short> silence(size_t(milliseconds) * 8, 0);
+    sf_write_short(f, silence.data(), sf_count_t(silence.size()));
+    sf_close(f);
+    contentResolver().clearCache();
+}
+
+void CourseTest::useMiniTree()
+{
+    const QString src = QStringLiteral(COURSE_TEST_FIXTURES "/mini/Arabic");
+    QDirIterator it(src, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = root() + file.mid(src.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+    contentResolver().clearCache();
+}
+
+void CourseTest::press(Screen& s, const QString& element)
+{
+    EventScope scope;
+    s.onSkinPress(element);
+}
+
+void CourseTest::click(Screen& s, const QString& widget, int index)
+{
+    EventScope scope;
+    Widget* w = s.find(widget, index);
+    ASSERT_NE(w, nullptr) << qPrintable(widget);
+    if (w->onClick) {
+        auto handler = w->onClick;
+        handler(index);
+    }
+}
+
+} // namespace course
