@@ -26,7 +26,9 @@ if(TARGET swfwriter AND TARGET courseflash)
   if(XVFB_RUN)
     set(flash_launcher ${XVFB_RUN} -a -s "-screen 0 1024x768x24")
   endif()
-  add_test(NAME flash_player COMMAND ${flash_launcher} $<TARGET_FILE:flash_player_tests>)
+  # Its own sound server too, so that the song's sound can be heard on a silent card.
+  add_test(NAME flash_player COMMAND ${FLASH_TEST_DIR}/with_private_pulse.sh
+           ${flash_launcher} $<TARGET_FILE:flash_player_tests>)
   # Without any sound server the songs must still play and nothing may hang.
   add_test(NAME flash_player_no_audio COMMAND ${flash_launcher} $<TARGET_FILE:flash_player_tests>
            --gtest_filter=*SongAnimates*)

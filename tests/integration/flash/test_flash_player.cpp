@@ -4,12 +4,30 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QProcess>
+#include <QtEndian>
+
+#include <cmath>
 
 using namespace flashtest;
 
 namespace {
 
 const QColor kRed(220, 20, 30), kBlue(20, 40, 220);
+
+// Root mean square of 16-bit little-endian samples, 1.0 = full scale.
+double rms(const QByteArray& pcm)
+{
+    const qsizetype n = pcm.size() / 2;
+    if (n == 0)
+        return 0;
+    double sum = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const double v = qFromLittleEndian<qint16>(pcm.constData() + 2 * i) / 32768.0;
+        sum += v * v;
+    }
+    return std::sqrt(sum / double(n));
+}
 
 class FlashPlayerTest : public ::testing::Test {
 protected:
@@ -38,11 +56,13 @@ TEST_F(FlashPlayerTest, SongAnimatesInsideTheMovieArea)
     ASSERT_TRUE(h->waitLoaded(60000)) << "the movie never started";
     ASSERT_TRUE(h->waitFor([&] { return contains(h->grab(), kRed); }, 20000)) << "nothing drawn";
 
-    const QImage first = h->grab();
-    h->pump(1000);
-    const QImage second = h->grab();
-    EXPECT_FALSE(isUniform(first));
-    EXPECT_GT(differingShare(first, second), 0.002) << "the shape did not move";
+    // The timeline follows the sound track, which may take a moment to start flowing.
+    EXPECT_FALSE(isUniform(h->grab()));
+    EXPECT_TRUE(h->waitFor([&] {
+        const QImage first = h->grab();
+        h->pump(1000);
+        return differingShare(first, h->grab()) > 0.002;
+    }, 20000)) << "the shape did not move";
     const QVariantMap s = h->status();
     EXPECT_EQ(s.value("players").toInt(), 1);
     EXPECT_EQ(s.value("audio").toString(), "running") << "Ruffle's sound output did not start";
@@ -56,8 +76,7 @@ TEST_F(FlashPlayerTest, PlayOnceStopsOnTheLastFrameAndStaysThere)
     // The square ends its trip at the right-hand side; then nothing may change any more.
     ASSERT_TRUE(h->waitFor([&] {
         const QImage img = h->grab();
-        return img.pixelColor(340, 137) == img.pixelColor(340, 137) && contains(img.copy(310, 107, 60, 60), kRed)
-            && !contains(img.copy(0, 0, 200, kHeight), kRed);
+        return contains(img.copy(310, 107, 60, 60), kRed) && !contains(img.copy(0, 0, 200, kHeight), kRed);
     }, 30000)) << "the movie never reached its last frame";
     h->pump(500);
     const QImage end = h->grab();
@@ -65,6 +84,38 @@ TEST_F(FlashPlayerTest, PlayOnceStopsOnTheLastFrameAndStaysThere)
     const QImage later = h->grab();
     EXPECT_EQ(differingShare(end, later), 0.0) << "the movie started again";
     EXPECT_TRUE(contains(end.copy(310, 107, 60, 60), kRed));
+}
+
+TEST_F(FlashPlayerTest, LoopingSongStartsAgain)
+{
+    h->player().setMovie(song("loop.swf", kRed, swf::MovingShape::Square, 1.5, false));
+    ASSERT_TRUE(h->waitLoaded(60000));
+    // After its end the square shows up on the left again: the default is to loop.
+    ASSERT_TRUE(h->waitFor([&] { return contains(h->grab().copy(310, 107, 60, 60), kRed); }, 30000));
+    EXPECT_TRUE(h->waitFor([&] { return contains(h->grab().copy(0, 0, 150, kHeight), kRed); }, 10000));
+}
+
+// Run by with_private_pulse.sh, which names the monitor of its own silent sound card.
+TEST_F(FlashPlayerTest, SoundReachesTheAudioOutput)
+{
+    const QString monitor = qEnvironmentVariable("FLASH_TEST_MONITOR");
+    if (monitor.isEmpty())
+        GTEST_SKIP() << "no private sound server";
+    QProcess parec;
+    parec.start("parec", {"-d", monitor, "--format=s16le", "--channels=1", "--rate=11025", "--latency-msec=50"});
+    ASSERT_TRUE(parec.waitForStarted(10000));
+    h->player().setMovie(song("tone.swf", kRed, swf::MovingShape::Circle, 8));
+    h->player().setLoop(false);
+    ASSERT_TRUE(h->waitLoaded(60000));
+
+    QByteArray captured;
+    const bool heard = h->waitFor([&] {
+        captured += parec.readAllStandardOutput();
+        return rms(captured.right(11025)) > 0.05; // the last half second or so
+    }, 20000);
+    parec.kill();
+    parec.waitForFinished(5000);
+    EXPECT_TRUE(heard) << "the song's tone never reached the sound card; level " << rms(captured);
 }
 
 TEST_F(FlashPlayerTest, NewSongReplacesThePlayingOneWithoutOverlap)
