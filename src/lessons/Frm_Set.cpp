@@ -1,0 +1,68 @@
+#include "lessons/Frm_Set.h"
+
+#include "platform/FlashPlayer.h"
+#include "platform/Platform.h"
+#include "shell/ArabicText.h"
+#include "shell/ContentPaths.h"
+#include "shell/Globals.h"
+#include "shell/IniFile.h"
+#include "shell/MainMenu.h"
+#include "shell/Navigator.h"
+#include "shell/NumberText.h"
+
+namespace course {
+
+COURSE_REGISTER_SCREEN(Frm_Set);
+
+void Frm_Set::design(Design& d)
+{
+    Widget& movie = d.add(WidgetKind::FlashPlayer, QStringLiteral("ShockwaveFlash1"), -1, QRect(2925, 1035, 6000, 4110));
+    // The web engine behind the player is heavy: it exists only while this screen is loaded.
+    if (platform().makeFlashPlayer)
+        movie.flashPlayer = platform().makeFlashPlayer();
+    Widget& title = d.add(WidgetKind::EffectLabel, QStringLiteral("labelword"), -1, QRect(4410, 6195, 3015, 720));
+    title.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
+}
+
+void Frm_Set::onLoad()
+{
+    ApplySkin(skin(), QStringLiteral("Set.skn"), *this);
+    IndexFile = DataRoot + QStringLiteral("Data\\Set\\Index.Ved");
+    ItemCount = Int16FromText(ReadIniString(QStringLiteral("intialization"), QStringLiteral("TotalWords"), IndexFile));
+    CurrentItem = 1;
+    ShowSong();
+}
+
+void Frm_Set::ShowSong()
+{
+    const QString section = QStringLiteral("Word") + NumberToText(CurrentItem);
+    w(QStringLiteral("labelword")).setCaption(ReadIniString(section, QStringLiteral("Word"), IndexFile));
+    const QString movie = DataRoot + QStringLiteral("Data\\Set\\")
+                          + ReadIniString(section, QStringLiteral("SwfName"), IndexFile) + QStringLiteral(".swf");
+    if (FlashPlayer* player = w(QStringLiteral("ShockwaveFlash1")).flashPlayer.get()) {
+        player->setMovie(ResolveContentPath(movie));
+        player->setLoop(false);
+    }
+}
+
+void Frm_Set::onSkinPress(const QString& element)
+{
+    if (element == QLatin1String("ButExit")) {
+        ShowScreen(screen<Frm_Main>());
+        UnloadScreen(*this);
+    } else if (element == QLatin1String("ButNext")) {
+        // With no songs listed there is nothing to step to (stepping on would show empty
+        // titles for ever).
+        if (ItemCount >= 1 && CurrentItem != ItemCount) {
+            ++CurrentItem;
+            ShowSong();
+        }
+    } else if (element == QLatin1String("ButPrev")) {
+        if (ItemCount >= 1 && CurrentItem != 1) {
+            --CurrentItem;
+            ShowSong();
+        }
+    }
+}
+
+} // namespace course

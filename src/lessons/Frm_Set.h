@@ -1,0 +1,28 @@
+#pragma once
+// `Frm_Set`: the songs. One Flash movie at a time with its title below it; "ButNext" and
+// "ButPrev" step through the songs of the index file, each starting at once and playing
+// once.
+#include "shell/Screen.h"
+
+namespace course {
+
+class Frm_Set : public Screen {
+public:
+    static constexpr const char* kName = "Frm_Set";
+    Frm_Set() : Screen(QString::fromLatin1(kName)) {}
+    QString designSkinFile() const override { return QStringLiteral("Set.skn"); }
+    void onLoad() override;
+    void onSkinPress(const QString& element) override;
+
+    QString IndexFile;
+    qint16 ItemCount = 0;
+    qint16 CurrentItem = 0;
+
+protected:
+    void design(Design& d) override;
+
+private:
+    void ShowSong();
+};
+
+} // namespace course
