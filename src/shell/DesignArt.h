@@ -1,0 +1,23 @@
+#pragma once
+// The program's own design pictures, drawn in code: the recorder's microphone, the help and
+// goodbye pictures, the main menu's assistant, the slideshow toggle, the games chooser's
+// four pictures, the clock lesson's dial and example clocks, the directions animation and
+// the drag icon. The content builder draws Help.gif, Exit.gif and Assistant.gif from here.
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+namespace course {
+
+// Names: "microphone", "help", "exit", "assistant", "slideshow", "chooser1".."chooser4",
+// "clock-dial", "clock-example0".."clock-example9", "directions0".."directions7",
+// "drag-icon". designFrames also knows "slideshow-still" (the toggle at rest). An empty size gives the picture's design size; an unknown name gives a null
+// image.
+QImage designPicture(const QString& name, QSize size = {});
+
+// The frames of an animated design picture ("assistant", "slideshow" while it runs,
+// "microphone", "directions"); other names give their single picture.
+std::vector<QImage> designFrames(const QString& name);
+
+} // namespace course

@@ -1,0 +1,73 @@
+// The introduction film Data\INTRO.avi: a ten-second animated title with music, encoded
+// by ffmpeg as MPEG-4 part 2 (XVID tag) with IMA ADPCM sound, which old players read too.
+#include "Art.h"
+#include "Builder.h"
+#include <QDir>
+#include <QLinearGradient>
+#include <QProcess>
+#include <QtMath>
+
+namespace {
+
+QImage filmFrame(int f, int total)
+{
+    const double t = double(f) / total;
+    QImage img(320, 240, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 240);
+    sky.setColorAt(0, QColor(90, 170, 250));
+    sky.setColorAt(1, QColor(200, 235, 255));
+    p.fillRect(img.rect(), sky);
+    drawSubject(p, QRectF(230, 120 - 90 * std::min(1.0, t * 2), 80, 80), QStringLiteral("sun"), f);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(110, 200, 90));
+    p.drawEllipse(QRectF(-60, 190, 440, 140));
+    const QString ids[] = {QStringLiteral("balloon"), QStringLiteral("butterfly"), QStringLiteral("star"), QStringLiteral("balloon")};
+    for (int k = 0; k < 4; ++k) {
+        const double x = std::fmod(20 + k * 80 + t * 160 * (k % 2 ? 1 : -1) + 400, 400) - 40;
+        drawSubject(p, QRectF(x, 150 - k * 10 - 20 * std::sin(t * 6 + k), 44, 44), ids[k], f / 3);
+    }
+    // The letters of the title arrive one by one, then the title settles.
+    static const QString letters[] = {QStringLiteral("أ"), QStringLiteral("ب"), QStringLiteral("ت"), QStringLiteral("ث"), QStringLiteral("ج")};
+    for (int k = 0; k < 5; ++k) {
+        const double start = 0.05 + k * 0.08, u = std::clamp((t - start) / 0.15, 0.0, 1.0);
+        if (u <= 0) continue;
+        const QRectF r(250 - k * 50, 180 - 120 * u, 44, 44);
+        p.setBrush(QColor::fromHsv((k * 60) % 360, 140, 255));
+        p.setPen(QPen(Qt::white, 2));
+        p.drawRoundedRect(r, 10, 10);
+        drawArabic(p, r, letters[k], QColor(60, 40, 90), 30);
+    }
+    if (t > 0.5) {
+        const double u = std::min(1.0, (t - 0.5) / 0.2);
+        QColor c(200, 50, 40);
+        c.setAlphaF(u);
+        drawArabic(p, QRectF(10, 100, 300, 70), QStringLiteral("هيا نتعلم العربية"), c, 40, true, QColor(255, 255, 255, int(220 * u)));
+    }
+    return img;
+}
+
+} // namespace
+
+void Builder::intro()
+{
+    const QString dir = temp + QStringLiteral("/film");
+    QDir().mkpath(dir);
+    const int fps = 10, total = 100;
+    for (int f = 0; f < total; ++f) filmFrame(f, total).save(dir + QStringLiteral("/f%1.png").arg(f, 3, 10, QLatin1Char('0')));
+    Sound music = synthTune(QStringLiteral("C5:1 E5:1 G5:1 C6:2 G5:1 A5:1 G5:1 E5:2 F5:1 E5:1 D5:1 C5:4 R:1"), 108, 22050, 0.3);
+    music.samples.resize(size_t(22050 * total / fps), 0.0f);
+    writeWav(dir + QStringLiteral("/music.wav"), music, WavKind::Pcm16);
+    const QString out = tree.fsPath(QStringLiteral("Data\\INTRO.avi"));
+    QProcess ff;
+    ff.start(QStringLiteral("ffmpeg"), {QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"),
+        QStringLiteral("-framerate"), QString::number(fps), QStringLiteral("-i"), dir + QStringLiteral("/f%03d.png"),
+        QStringLiteral("-i"), dir + QStringLiteral("/music.wav"),
+        QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-vtag"), QStringLiteral("XVID"), QStringLiteral("-q:v"), QStringLiteral("4"),
+        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("adpcm_ima_wav"),
+        QStringLiteral("-shortest"), QStringLiteral("-fflags"), QStringLiteral("+bitexact"), QStringLiteral("-flags:v"), QStringLiteral("+bitexact"),
+        QStringLiteral("-flags:a"), QStringLiteral("+bitexact"), QStringLiteral("-threads"), QStringLiteral("1"), out});
+    if (!ff.waitForFinished(120000) || ff.exitCode() != 0)
+        qFatal("ffmpeg failed: %s", ff.readAllStandardError().constData());
+}

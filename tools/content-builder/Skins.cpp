@@ -1,0 +1,2 @@
+#include "Builder.h"
+void Builder::skins() {}

@@ -1,0 +1,73 @@
+// content-builder --data <tables folder> --out <.../Arabic>: writes the whole sample
+// course. Deterministic: the same tables and tools give the same files.
+#include "Builder.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QImageReader>
+#include <QPainter>
+#include <cstdio>
+
+// A grid of pictures in one PNG, for authors to look over the drawings.
+static int contactSheet(const QString& out, const QStringList& files)
+{
+    const int cell = 170, cols = 8, rows = int((files.size() + cols - 1) / cols);
+    QImage sheet(cols * cell, std::max(1, rows) * cell, QImage::Format_RGB32);
+    sheet.fill(QColor(90, 90, 100));
+    QPainter p(&sheet);
+    for (int i = 0; i < files.size(); ++i) {
+        QImageReader r(files[i]);
+        const QImage img = r.read();
+        const QRect box((i % cols) * cell + 5, (i / cols) * cell + 5, cell - 10, cell - 10);
+        if (img.isNull()) { p.fillRect(box, Qt::red); continue; }
+        const QImage s = img.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.drawImage(box.topLeft(), s);
+    }
+    return sheet.save(out) ? 0 : 1;
+}
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--contact-sheet")) // content-builder --contact-sheet out.png pictures...
+        return contactSheet(args.value(2), args.mid(3));
+    const int d = int(args.indexOf(QStringLiteral("--data"))), o = int(args.indexOf(QStringLiteral("--out")));
+    if (d < 0 || o < 0 || d + 1 >= args.size() || o + 1 >= args.size()) {
+        std::fprintf(stderr, "usage: content-builder --data <tables folder> --out <Arabic folder>\n");
+        return 2;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const QString out = args[o + 1];
+    QDir(out).removeRecursively(); // a clean tree: nothing stale from an earlier build
+    QTemporaryDir temp;
+    ContentTree tree(out);
+    Builder b{tree, args[d + 1], temp.path(), {}};
+    b.setupFolder();
+    b.soundEffects();
+    b.designPictures();
+    b.alphabet();
+    b.words();
+    b.months();
+    b.topicLessons();
+    b.prayer();
+    b.computer();
+    b.dictionary();
+    b.clock();
+    b.arithmetic();
+    b.shapes();
+    b.arrange();
+    b.prompts();
+    b.banks();
+    b.skins();
+    b.songs();
+    b.intro();
+    std::printf("content-builder: drawing done in %.1f s; speaking %zu narrations\n", clock.elapsed() / 1000.0, b.speech.size());
+    std::fflush(stdout);
+    runSpeech(b.speech, temp.path() + QStringLiteral("/speech"));
+    b.finishSoundEffects();
+    std::printf("content-builder: %d files in %s (%.1f s)\n", tree.fileCount(), qPrintable(out), clock.elapsed() / 1000.0);
+    return 0;
+}
