@@ -1,0 +1,173 @@
+#include "games/QuizCycle.h"
+
+#include "lessons/Leaving.h"
+#include "platform/Platform.h"
+#include "platform/Scheduler.h"
+#include "shell/EventScope.h"
+#include "shell/Globals.h"
+#include "shell/IniFile.h"
+#include "shell/Navigator.h"
+#include "shell/NumberText.h"
+#include "shell/SharedRandom.h"
+#include "shell/SoundEffects.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace course {
+
+namespace {
+const QString kTrue = QStringLiteral("true_ansuer");
+const QString kFalse = QStringLiteral("false_ansuer");
+} // namespace
+
+QuizCycle::QuizCycle(Screen& screen, QuizSettings settings) : screen_(screen), settings_(std::move(settings)) {}
+
+QuizCycle::~QuizCycle() = default;
+
+void QuizCycle::addCounters(Design& d, QRect trueTwips, QRect falseTwips)
+{
+    const std::pair<const QString*, QRect> counters[] = {{&kTrue, trueTwips}, {&kFalse, falseTwips}};
+    for (const auto& [name, rect] : counters) {
+        Widget& c = d.add(WidgetKind::EffectLabel, *name, -1, rect);
+        c.font = FontSpec{QStringLiteral("Arabic Transparent"), 18, true};
+        c.setCaption(QStringLiteral("0"));
+        const QString sound = DataRoot + (name == &kTrue ? QStringLiteral("Data\\soundeffect\\True.wav")
+                                                          : QStringLiteral("Data\\soundeffect\\False.wav"));
+        c.onCaptionChanged = [sound](int) { PlayAfterCurrent(sound); };
+    }
+}
+
+void QuizCycle::open()
+{
+    opening_ = true;
+    ended_ = false;
+    if (!settings_.skinFile.isEmpty())
+        ApplySkin(screen_.skin(), settings_.skinFile, screen_);
+    if (afterSkin)
+        afterSkin();
+    BankPath = DataRoot + QStringLiteral("Data\\Games\\") + settings_.bankFolder + QStringLiteral("\\Games.ini");
+    // A negative count would never be reached by CurrentQuestion and would ask empty
+    // questions for ever: it counts as a bank without questions.
+    TotalQuestions = std::max<qint16>(0, Int16FromText(ReadIniString(QStringLiteral("Intialization"), QStringLiteral("TotalQuestion"), BankPath)));
+    CurrentQuestion = 0;
+    newQuestion();
+    opening_ = false;
+    // The prompt belongs to the first question: none when the quiz has nothing to ask.
+    if (!ended_ && screen_.isLoaded() && !settings_.promptSound.isEmpty())
+        PlayAfterCurrent(DataRoot + settings_.promptSound);
+}
+
+void QuizCycle::newQuestion()
+{
+    // A handler resumed after its screen was left (a sound wait) must not ask anything.
+    if (!screen_.isLoaded() || ended_)
+        return;
+    for (;;) {
+        if (CurrentQuestion >= TotalQuestions) {
+            finish();
+            return;
+        }
+        ++CurrentQuestion;
+        const QString section = QStringLiteral("Q") + NumberToText(CurrentQuestion);
+        if (!fillQuestion || fillQuestion(section))
+            return;
+    }
+}
+
+void QuizCycle::finish()
+{
+    ended_ = true;
+    if (!opening_) {
+        ShowReturnScreen(settings_.returnScreen);
+        UnloadScreen(screen_);
+        return;
+    }
+    // Ending while the quiz is still being opened: the screen that opens it has not
+    // unloaded itself yet and may be the very screen to go back to, so go back once the
+    // opening has finished.
+    std::weak_ptr<int> alive = alive_;
+    if (!platform().scheduler)
+        return;
+    platform().scheduler->startOnce(0, [this, alive] {
+        if (alive.expired() || !screen_.isLoaded())
+            return;
+        EventScope scope;
+        ShowReturnScreen(settings_.returnScreen);
+        UnloadScreen(screen_);
+    });
+}
+
+bool QuizCycle::onSkinPress(const QString& element)
+{
+    if (element == QLatin1String("ButExit")) {
+        leave();
+        return true;
+    }
+    if (element == QLatin1String("NewQ")) {
+        newQuestion();
+        return true;
+    }
+    return false;
+}
+
+void QuizCycle::leave() { LeaveWithReturnSound(screen_, settings_.returnScreen); }
+
+void QuizCycle::count(const QString& counter)
+{
+    if (!screen_.isLoaded())
+        return;
+    Widget& c = screen_.w(counter);
+    // The count lives in the counter's text; clamp so a strange text cannot overflow.
+    const double now = std::clamp(std::floor(NumberFromText(c.caption())), -1e15, 1e15);
+    c.setCaption(NumberToText(qint64(now) + 1));
+}
+
+void QuizCycle::countRight() { count(kTrue); }
+void QuizCycle::countWrong() { count(kFalse); }
+
+void QuizCycle::answer(bool right)
+{
+    if (right)
+        countRight();
+    else
+        countWrong();
+    newQuestion();
+}
+
+int RotateAnswers(const std::vector<AnswerSlot>& group, unsigned properties, bool reseed)
+{
+    if (reseed)
+        ReseedRandom();
+    const int k = int(std::floor(100 * NextRandom()));
+    const int n = int(group.size());
+    if (n < 2)
+        return 0;
+    // k + 1 single left steps come to the same as one rotation by (k + 1) mod n.
+    const int steps = (k + 1) % n;
+    struct Values {
+        QString caption, tag;
+        Picture picture;
+    };
+    std::vector<std::vector<Values>> before(n);
+    for (int s = 0; s < n; ++s)
+        for (Widget* w : group[s])
+            before[s].push_back(w ? Values{w->caption(), w->tag, w->picture()} : Values{});
+    for (int s = 0; s < n; ++s) {
+        const std::vector<Values>& from = before[(s + steps) % n];
+        for (size_t j = 0; j < group[s].size() && j < from.size(); ++j) {
+            Widget* w = group[s][j];
+            if (!w)
+                continue;
+            if (properties & AnswerProperty::Caption)
+                w->setCaption(from[j].caption);
+            if (properties & AnswerProperty::Tag)
+                w->tag = from[j].tag;
+            if (properties & AnswerProperty::Picture)
+                w->setPicture(from[j].picture);
+        }
+    }
+    return steps;
+}
+
+} // namespace course

@@ -1,0 +1,168 @@
+#include "lessons/Frm_Hega.h"
+
+#include "lessons/Leaving.h"
+#include "shell/ArabicText.h"
+#include "shell/DesignPicture.h"
+#include "shell/Globals.h"
+#include "shell/HoverHighlight.h"
+#include "shell/IniFile.h"
+#include "shell/Navigator.h"
+#include "shell/NumberText.h"
+#include "shell/SoundEffects.h"
+#include "shell/VoiceRecorder.h"
+
+namespace course {
+
+COURSE_REGISTER_SCREEN(Frm_Hega);
+
+// Layout (twips: left, top, width, height). Everything the screen draws stays in the top
+// band (above 4100) and the microphone's corner, so the skin's 28 letter buttons and its
+// four buttons have the rest of the screen. Words read right to left: word 1 on the right.
+//
+//   MyLabel(0)   the letter            9060,  240, 2700, 2100
+//   AniGIF6      slideshow toggle      9660, 2460, 1500, 1500
+//   MyWord(0)    word 1                6120,  240, 2700,  800
+//   AniGIF1(0)   picture of word 1     6120, 1140, 2700, 2800
+//   MyWord(1)    word 2                3180,  240, 2700,  800
+//   AniGIF1(1)   picture of word 2     3180, 1140, 2700, 2800
+//   MyWord(2)    word 3                 240,  240, 2700,  800
+//   AniGIF1(2)   picture of word 3      240, 1140, 2700, 2800
+//   picmic       microphone           10920, 7560,  900, 1200 (the recorder's usual place)
+
+namespace {
+const QString kMyWord = QStringLiteral("MyWord");
+const QColor kRestAfterLabel(255, 128, 255);
+const QColor kRestAfterBackground(0, 255, 0);
+constexpr int kColumnLeft[3] = {6120, 3180, 240};
+
+QString folder() { return DataRoot + QStringLiteral("Data\\SOUND\\Hega\\"); }
+QString letterData() { return DataRoot + QStringLiteral("Data\\Hega.Ved"); }
+} // namespace
+
+void Frm_Hega::design(Design& d)
+{
+    d.add(WidgetKind::EffectLabel, QStringLiteral("MyLabel"), 0, QRect(9060, 240, 2700, 2100));
+    d.array(WidgetKind::EffectLabel, kMyWord, 3, [this](Widget& w, int i) {
+        w.geometry = QRect(kColumnLeft[i], 240, 2700, 800);
+        w.onClick = [this](int index) {
+            if (SlideshowOn || CurrentLetter == 0)
+                return;
+            PlayAfterCurrent(folder() + NumberToText(CurrentLetter) + '-' + NumberToText(index + 1) + QStringLiteral(".wav"));
+        };
+        w.onMouseMove = [this](int index, int, int, double, double) { HoverHighlight(*this, kMyWord, index, kRestAfterLabel); };
+    });
+    d.array(WidgetKind::EffectImage, QStringLiteral("AniGIF1"), 3,
+            [](Widget& w, int i) { w.geometry = QRect(kColumnLeft[i], 1140, 2700, 2800); });
+    Widget& toggle = d.add(WidgetKind::AnimatedPicture, QStringLiteral("AniGIF6"), -1, QRect(9660, 2460, 1500, 1500));
+    toggle.setPicture(DesignPicture(QStringLiteral("slideshow")));
+    toggle.stopAnimation(); // still until the child starts the slideshow
+    toggle.onClick = [this](int) { toggleSlideshow(); };
+    d.timer(QStringLiteral("Timer2"), 2000).onTick = [this] { nextLetter(); };
+    d.timer(QStringLiteral("Timer3"), 4000).onTick = [this] { nextWord(); };
+    AddRecorderWidgets(d, *this);
+}
+
+void Frm_Hega::onLoad()
+{
+    // Every visit starts as the first: no slideshow left running in the members while the
+    // toggle stands still, and no word of a letter that is no longer on show.
+    SlideshowOn = false;
+    CurrentLetter = 0;
+    WordStep = -1;
+    ApplySkin(skin(), QStringLiteral("Hega.skn"), *this);
+    StyleArabicLabel(w(QStringLiteral("MyLabel"), 0), 55, true, QColor(255, 255, 0));
+    for (int i = 0; i < 3; ++i)
+        StyleArabicLabel(w(kMyWord, i), 20, true, QColor(255, 192, 255));
+    PlayAfterCurrent(folder() + QStringLiteral("001.wav"));
+    SlideshowLetter = 0;
+    RecorderState = 1;
+}
+
+void Frm_Hega::onSkinPress(const QString& element)
+{
+    if (element == QLatin1String("ButTest")) {
+        if (ShowScreenNamed(QStringLiteral("Frm_TestHega")))
+            UnloadScreen(*this);
+    } else if (element == QLatin1String("ButExit")) {
+        LeaveWithReturnSound(*this, QStringLiteral("Frm_Main"));
+    } else if (element == QLatin1String("ButRecord")) {
+        StartRecording(*this, RecorderState);
+    } else if (element == QLatin1String("ButSound")) {
+        StopRecordingAndPlay(*this, RecorderState);
+    } else {
+        for (qint16 n = 1; n <= 28; ++n) {
+            if (element != QStringLiteral("Ch") + NumberToText(n))
+                continue;
+            if (!SlideshowOn)
+                FillMyHerf(n);
+            return;
+        }
+    }
+}
+
+void Frm_Hega::onBackgroundMouseMove(int, int, double, double)
+{
+    HoverHighlightBackground(*this, kMyWord, kRestAfterBackground);
+}
+
+void Frm_Hega::FillMyHerf(qint16 n)
+{
+    CurrentLetter = n;
+    const QString section = QStringLiteral("Ch") + NumberToText(n);
+    w(QStringLiteral("MyLabel"), 0).setCaption(ReadIniString(section, QStringLiteral("Ch"), letterData()));
+    for (int k = 1; k <= 3; ++k)
+        w(kMyWord, k - 1).setCaption(ReadIniString(section, QStringLiteral("Word") + NumberToText(k), letterData()));
+    PlayAfterCurrent(folder() + NumberToText(n) + QStringLiteral(".wav"));
+    // Another letter chosen while this one's narration waited has shown its own pictures;
+    // these would no longer match the words on show.
+    if (CurrentLetter != n)
+        return;
+    for (int k = 1; k <= 3; ++k)
+        if (Picture p = LoadPicture(folder() + NumberToText(n) + '-' + NumberToText(k) + QStringLiteral(".gif")))
+            w(QStringLiteral("AniGIF1"), k - 1).setPicture(p);
+}
+
+void Frm_Hega::toggleSlideshow()
+{
+    Widget& toggle = w(QStringLiteral("AniGIF6"));
+    if (toggle.isAnimating()) {
+        toggle.stopAnimation();
+        SlideshowOn = false;
+        SlideshowLetter = 0;
+        w(QStringLiteral("Timer2")).setEnabled(false);
+        w(QStringLiteral("Timer3")).setEnabled(false);
+        WordStep = -1;
+    } else {
+        toggle.startAnimation();
+        SlideshowOn = true;
+        w(QStringLiteral("Timer2")).setEnabled(true);
+    }
+}
+
+void Frm_Hega::nextLetter()
+{
+    // Letter 28 is followed by letter 1, also when a tick comes inside the wait of the
+    // one before, before that one has wrapped the count.
+    SlideshowLetter = qint16(SlideshowLetter % 28 + 1);
+    w(QStringLiteral("Timer3")).setInterval(1000);
+    FillMyHerf(SlideshowLetter);
+    if (SlideshowLetter == 28)
+        SlideshowLetter = 0;
+    w(QStringLiteral("Timer3")).setEnabled(true);
+    w(QStringLiteral("Timer2")).setEnabled(false);
+}
+
+void Frm_Hega::nextWord()
+{
+    w(QStringLiteral("Timer3")).setInterval(4000);
+    WordStep = qint16(WordStep + 1);
+    if (WordStep == 3) {
+        WordStep = -1;
+        w(QStringLiteral("Timer3")).setEnabled(false);
+        w(QStringLiteral("Timer2")).setEnabled(true);
+        return;
+    }
+    PlayAfterCurrent(folder() + NumberToText(CurrentLetter) + '-' + NumberToText(WordStep + 1) + QStringLiteral(".wav"));
+}
+
+} // namespace course

@@ -1,0 +1,65 @@
+#pragma once
+// Small helpers for the lesson and quiz tests: what the sound player was asked, events at
+// a given time, pictures for the content tree.
+#include "support/TestPlatform.h"
+
+#include "shell/EventScope.h"
+#include "shell/Globals.h"
+#include "shell/Navigator.h"
+#include "shell/SoundLog.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QStringList>
+#include <functional>
+
+namespace course {
+
+class LessonTest : public CourseTest {
+protected:
+    // PlayAfterCurrent requests as "outcome file @time", the file relative to its folder.
+    static QStringList requests()
+    {
+        QStringList out;
+        for (const SoundRequest& r : SoundLog::peek())
+            if (r.operation == QLatin1String("PlayAfterCurrent"))
+                out << QStringLiteral("%1 %2 @%3").arg(r.outcome, r.path.section('\\', -1)).arg(r.atMs);
+        return out;
+    }
+    // Only the files that were started, in order.
+    static QStringList started()
+    {
+        QStringList out;
+        for (const SoundRequest& r : SoundLog::peek())
+            if (r.operation == QLatin1String("PlayAfterCurrent") && r.outcome == QLatin1String("started"))
+                out << r.path.section('\\', -1);
+        return out;
+    }
+    // Runs fn as an event handler at absolute time t (possibly inside a sound wait).
+    void at(qint64 t, std::function<void()> fn)
+    {
+        clock.startOnce(int(t - clock.nowMs()), [fn = std::move(fn)] {
+            EventScope scope;
+            fn();
+        });
+    }
+    // A small picture (PNG bytes; pictures are recognised by their content).
+    void writePicture(const QString& relative, QColor colour = Qt::red)
+    {
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(colour);
+        QByteArray bytes;
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG");
+        writeFile(relative, bytes);
+    }
+    static QString displayed()
+    {
+        Screen* s = Navigator::instance().displayed();
+        return s ? s->name() : QString();
+    }
+    static QString pictureFile(const Widget& w) { return w.picture() ? w.picture()->source.section('/', -1) : QString(); }
+};
+
+} // namespace course
