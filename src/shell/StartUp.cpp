@@ -41,7 +41,8 @@ QString DataRootFor(const QString& folder)
 QString FindProgramFolder(const QString& contentOption, const QString& applicationDir)
 {
     if (!contentOption.isEmpty()) {
-        const QFileInfo info(contentOption);
+        // Cleaned first: ".../Arabic/", as shells complete it, has an empty file name.
+        const QFileInfo info(QDir::cleanPath(contentOption));
         const QString abs = info.absoluteFilePath();
         if (info.fileName().compare(QLatin1String("Arabic"), Qt::CaseInsensitive) == 0)
             return info.absolutePath();

@@ -1,0 +1,21 @@
+#pragma once
+// Readable failure messages for the Qt values the shell tests compare.
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+inline void PrintTo(const QColor& c, std::ostream* os)
+{
+    if (!c.isValid())
+        *os << "(no colour)";
+    else
+        *os << "RGB(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+}
+
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}

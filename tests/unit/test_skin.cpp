@@ -1,0 +1,290 @@
+// Skin files: parsing, what a broken or missing skin gives, hit testing, and the pointer
+// highlight of label arrays.
+#include "support/TestPlatform.h"
+#include "qt_printers.h"
+
+#include "shell/Globals.h"
+#include "shell/HoverHighlight.h"
+#include "shell/Navigator.h"
+#include "shell/Skin.h"
+#include "shell/SkinFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace course {
+namespace {
+
+class SkinFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    void writePng(const QString& name, const QImage& img)
+    {
+        QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
+        ASSERT_TRUE(img.save(dir.filePath(name), "PNG"));
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SkinFileTest, ReadsAGoodSkin)
+{
+    writePng(QStringLiteral("main/bg.png"), QImage(800, 600, QImage::Format_RGB32));
+    writePng(QStringLiteral("main/alpha.png"), QImage(150, 70, QImage::Format_RGB32));
+    const QString path = write(QStringLiteral("Main.skn"),
+                               "\xEF\xBB\xBF; the menu\r\n"
+                               "[Skin]\r\n"
+                               "Background=main\\bg.png\r\n"
+                               "Color=#1a5fa8 ; blue\r\n"
+                               "[Button ButAlpha]\r\n"
+                               "rect = 560, 120, 150, 70\r\n"
+                               "NORMAL=main/alpha.png\r\n"
+                               "Caption=\xD8\xA7\xD9\x84\xD8\xAD\xD8\xB1\xD9\x88\xD9\x81\r\n"
+                               "CaptionColor=#ffffff\r\n"
+                               "CaptionSize=20\r\n"
+                               "Unknown=ignored\r\n"
+                               "[Region SkinFreeForm Object]\r\n"
+                               "Rect=0,0,800,600\r\n"
+                               "[Animation New Animation]\r\n"
+                               "Frames=main/alpha.png, main/alpha.png\r\n"
+                               "Interval=120\r\n"
+                               "Rect=20,20,120,120\r\n"
+                               "Loops=2\r\n"
+                               "[Whatever Else]\r\n"
+                               "Rect=1,1,1,1\r\n");
+    QString error;
+    QStringList warnings;
+    const auto doc = parseSkinFile(path, &error, &warnings);
+    ASSERT_TRUE(doc) << qPrintable(error);
+    EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join('\n'));
+    EXPECT_EQ(doc->background.size(), QSize(800, 600));
+    EXPECT_EQ(doc->color, QColor(0x1a, 0x5f, 0xa8));
+    EXPECT_EQ(doc->elementNames(),
+              (QStringList{QStringLiteral("ButAlpha"), QStringLiteral("SkinFreeForm Object"), QStringLiteral("New Animation")}));
+
+    const SkinElement* button = doc->element(QStringLiteral("ButAlpha"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->kind, SkinElement::Button);
+    EXPECT_EQ(button->rect, QRect(560, 120, 150, 70));
+    EXPECT_FALSE(button->normal.isNull());
+    EXPECT_EQ(button->caption, QStringLiteral("الحروف"));
+    EXPECT_EQ(button->captionColor, QColor(Qt::white));
+    EXPECT_EQ(button->captionSize, 20);
+
+    EXPECT_EQ(doc->element(QStringLiteral("SkinFreeForm Object"))->kind, SkinElement::Region);
+    const SkinElement* anim = doc->element(QStringLiteral("New Animation"));
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(anim->kind, SkinElement::Animation);
+    EXPECT_EQ(anim->frames.size(), 2u);
+    EXPECT_EQ(anim->interval, 120);
+    EXPECT_EQ(anim->loops, 2);
+}
+
+TEST_F(SkinFileTest, RefusesWhatIsNotASkin)
+{
+    struct Row {
+        const char* what;
+        QByteArray bytes; // empty name: the file is not written at all
+        bool write;
+    };
+    const Row rows[] = {
+        {"missing file", {}, false},
+        {"binary file", QByteArray("MZ\x90\x00\x03\x00\x00\x00[Skin]\n", 15), true},
+        {"text without a [Skin] section", "[Button ButExit]\nRect=0,0,10,10\n", true},
+        {"garbage text", "\x01\x02 this is not a skin at all ]]][[\n", true},
+        {"empty file", "", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString path = dir.filePath(QStringLiteral("x.skn"));
+        QFile::remove(path);
+        if (row.write)
+            write(QStringLiteral("x.skn"), row.bytes);
+        QString error;
+        EXPECT_FALSE(parseSkinFile(path, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST_F(SkinFileTest, MissingPicturesAreLeftOutAndNamed)
+{
+    const QString path = write(QStringLiteral("s.skn"),
+                               "[Skin]\nBackground=gone/bg.png\n"
+                               "[Button ButExit]\nRect=10,10,50,50\nNormal=gone/exit.png\nHover=../outside.png\n");
+    QStringList warnings;
+    const auto doc = parseSkinFile(path, nullptr, &warnings);
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(doc->background.isNull());
+    ASSERT_NE(doc->element(QStringLiteral("ButExit")), nullptr);
+    EXPECT_TRUE(doc->element(QStringLiteral("ButExit"))->normal.isNull());
+    EXPECT_EQ(doc->element(QStringLiteral("ButExit"))->rect, QRect(10, 10, 50, 50));
+    ASSERT_EQ(warnings.size(), 3);
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("gone/bg.png")));
+    EXPECT_TRUE(warnings[1].contains(QStringLiteral("gone/exit.png")));
+    EXPECT_TRUE(warnings[2].contains(QStringLiteral("outside")));
+}
+
+TEST_F(SkinFileTest, ElementNamesAreKeptExactlyAndCompareWithCase)
+{
+    const QString path = write(QStringLiteral("n.skn"),
+                               "[Skin]\n"
+                               "[Button Butcomputer]\nRect=0,0,10,10\n"
+                               "[Button ButComputer]\nRect=20,0,10,10\n"
+                               "[Button Two  Blanks]\nRect=40,0,10,10\n"
+                               "[Region SkinFreeForm Object]\nRect=0,0,800,600\n");
+    const auto doc = parseSkinFile(path);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->elementNames(), (QStringList{QStringLiteral("Butcomputer"), QStringLiteral("ButComputer"),
+                                                QStringLiteral("Two  Blanks"), QStringLiteral("SkinFreeForm Object")}));
+    EXPECT_EQ(doc->element(QStringLiteral("Butcomputer"))->rect.x(), 0);
+    EXPECT_EQ(doc->element(QStringLiteral("ButComputer"))->rect.x(), 20);
+    EXPECT_EQ(doc->element(QStringLiteral("butcomputer")), nullptr);
+    EXPECT_EQ(doc->element(QStringLiteral("Two Blanks")), nullptr);
+    EXPECT_EQ(doc->element(QStringLiteral("skinfreeform object")), nullptr);
+}
+
+TEST_F(SkinFileTest, HitTestingHonoursRectsMasksAndTheLaterButtonOnTop)
+{
+    // Mask 10 x 10 scaled onto a 100 x 100 rect: only its left half is opaque.
+    QImage mask(10, 10, QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        p.fillRect(0, 0, 5, 10, Qt::black);
+    }
+    writePng(QStringLiteral("mask.png"), mask);
+    const QString path = write(QStringLiteral("h.skn"),
+                               "[Skin]\n"
+                               "[Button Under]\nRect=0,0,300,300\n"
+                               "[Button Over]\nRect=100,100,100,100\n"
+                               "[Button Masked]\nRect=400,0,100,100\nMask=mask.png\n"
+                               "[Region SkinFreeForm Object]\nRect=0,0,800,600\n"
+                               "[Button MaskOnly]\nMask=mask.png\n");
+    const auto doc = parseSkinFile(path);
+    ASSERT_TRUE(doc);
+    struct Row {
+        QPoint at;
+        const char* expected; // nullptr: no button
+    };
+    const Row rows[] = {
+        {{50, 50}, "Under"},     {{150, 150}, "Over"},     {{199, 199}, "Over"},
+        {{200, 200}, "Under"},   {{299, 299}, "Under"},    {{300, 300}, nullptr},
+        {{420, 50}, "Masked"},   {{480, 50}, nullptr},     {{700, 500}, nullptr},
+        {{2, 2}, "MaskOnly"},    {{8, 2}, "Under"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(row.at.x()).arg(row.at.y()).toStdString());
+        const SkinElement* hit = doc->buttonAt(row.at);
+        if (!row.expected)
+            EXPECT_EQ(hit, nullptr);
+        else {
+            ASSERT_NE(hit, nullptr);
+            EXPECT_EQ(hit->name, QString::fromLatin1(row.expected));
+        }
+    }
+}
+
+// --- skins on screens
+
+class Frm_SkinTest : public Screen {
+public:
+    static constexpr const char* kName = "Frm_SkinTest";
+    Frm_SkinTest() : Screen(QString::fromLatin1(kName)) {}
+    QString designSkinFile() const override { return QStringLiteral("Test.skn"); }
+    void onLoad() override { ApplySkin(skin(), QStringLiteral("Test.skn"), *this); }
+
+protected:
+    void design(Design& d) override
+    {
+        d.array(WidgetKind::EffectLabel, QStringLiteral("MyWord"), 3, [](Widget& w, int i) {
+            w.geometry = QRect(1000 + 3000 * i, 3000, 2500, 900);
+        });
+    }
+};
+COURSE_REGISTER_SCREEN(Frm_SkinTest);
+
+class SkinOnScreenTest : public CourseTest {};
+
+TEST_F(SkinOnScreenTest, ApplySkinLoadsFromTheContentTreeIgnoringCase)
+{
+    writeFile(QStringLiteral("skn/test.SKN"), "[Skin]\n[Button ButExit]\nRect=1,2,3,4\n[Region SkinFreeForm Object]\nRect=0,0,800,600\n");
+    Frm_SkinTest& s = screen<Frm_SkinTest>();
+    ShowScreen(s);
+    ASSERT_TRUE(s.skin().document);
+    EXPECT_EQ(s.skin().file, DataRoot + QStringLiteral("Skn\\Test.skn"));
+    EXPECT_EQ(s.skin().outlineElement, QStringLiteral("SkinFreeForm Object"));
+    EXPECT_NE(s.skin().document->element(QStringLiteral("ButExit")), nullptr);
+}
+
+TEST_F(SkinOnScreenTest, AMissingOrBrokenSkinLeavesAPlainScreen)
+{
+    Frm_SkinTest& s = screen<Frm_SkinTest>();
+    ShowScreen(s);
+    EXPECT_FALSE(s.skin().document);
+    EXPECT_TRUE(s.isShown());
+    UnloadScreen(s);
+
+    writeFile(QStringLiteral("Skn/Test.skn"), QByteArray("\x00\x01\x02garbage", 10));
+    ShowScreen(s);
+    EXPECT_FALSE(s.skin().document);
+    EXPECT_TRUE(s.isShown());
+}
+
+TEST_F(SkinOnScreenTest, HoverHighlightFromLabelToLabelToBackground)
+{
+    const QColor yellow(255, 255, 0), pink(255, 128, 255), green(0, 255, 0);
+    Frm_SkinTest& s = screen<Frm_SkinTest>();
+    ShowScreen(s);
+    auto colours = [&] {
+        QList<QColor> out;
+        for (int i = 0; i < 3; ++i)
+            out << s.w(QStringLiteral("MyWord"), i).highlightColor;
+        return out;
+    };
+    const QColor none; // the design leaves the highlight off
+
+    HoverHighlight(s, QStringLiteral("MyWord"), 0, pink);
+    EXPECT_EQ(colours(), (QList<QColor>{yellow, none, none}));
+    HoverHighlight(s, QStringLiteral("MyWord"), 1, pink);
+    EXPECT_EQ(colours(), (QList<QColor>{pink, yellow, none}));
+    HoverHighlightBackground(s, QStringLiteral("MyWord"), green);
+    EXPECT_EQ(colours(), (QList<QColor>{pink, green, none}));
+    // The background again: nothing is yellow, nothing changes.
+    HoverHighlightBackground(s, QStringLiteral("MyWord"), QColor(1, 2, 3));
+    EXPECT_EQ(colours(), (QList<QColor>{pink, green, none}));
+}
+
+TEST_F(SkinOnScreenTest, HoverHighlightBackAndForthOverOneLabelChangesNothingAfterTheFirstTime)
+{
+    const QColor yellow(255, 255, 0), pink(255, 128, 255);
+    Frm_SkinTest& s = screen<Frm_SkinTest>();
+    ShowScreen(s);
+    s.w(QStringLiteral("MyWord"), 0).highlightColor = QColor(10, 20, 30);
+    s.w(QStringLiteral("MyWord"), 2).highlightColor = yellow;
+
+    HoverHighlight(s, QStringLiteral("MyWord"), 1, pink);
+    const QList<QColor> after{QColor(10, 20, 30), yellow, pink};
+    for (int move = 0; move < 4; ++move) {
+        HoverHighlight(s, QStringLiteral("MyWord"), 1, QColor(9, 9, 9));
+        QList<QColor> now;
+        for (int i = 0; i < 3; ++i)
+            now << s.w(QStringLiteral("MyWord"), i).highlightColor;
+        EXPECT_EQ(now, after) << "move " << move;
+    }
+}
+
+} // namespace
+} // namespace course
