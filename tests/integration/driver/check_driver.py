@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Runs arabic-course with driver scripts and checks what it dumped, drew and did.
+
+usage: check_driver.py CASE PROGRAM MINI_TREE SCRIPT_DIR
+
+Every run is offscreen, on a private runtime folder (the single-instance lock and the
+recording live there) and in a scratch working folder (the scripts' dumps and shots).
+"""
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+CASE, PROGRAM, MINI, SCRIPTS = sys.argv[1:5]
+RUN_TIMEOUT = 60
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def environment(runtime):
+    env = dict(os.environ)
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    env["XDG_RUNTIME_DIR"] = runtime
+    env.pop("QT_LOGGING_RULES", None)
+    return env
+
+
+def run(args, env, cwd):
+    proc = subprocess.run([PROGRAM] + args, env=env, cwd=cwd, capture_output=True, timeout=RUN_TIMEOUT)
+    sys.stdout.write(proc.stderr.decode(errors="replace"))
+    return proc
+
+
+def load(cwd, name):
+    path = os.path.join(cwd, name)
+    check(os.path.exists(path), f"{name} was not written")
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def screens(dump):
+    return {s["name"]: s["shown"] for s in dump["screens"]}
+
+
+def widget(dump, name):
+    for w in dump["widgets"]:
+        if w["name"] == name:
+            return w
+    fail(f"no widget {name} on {dump['displayed']}")
+
+
+def check_png(path):
+    check(os.path.exists(path), f"{path} was not written")
+    with open(path, "rb") as f:
+        head = f.read(24)
+    check(head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG")
+    width, height = struct.unpack(">II", head[16:24])
+    check(width > 0 and height > 0, f"{path} is empty ({width} x {height})")
+
+
+def script(name):
+    return os.path.join(SCRIPTS, name)
+
+
+def case_menu_help_exit(tmp, env):
+    recording = os.path.join(env["XDG_RUNTIME_DIR"], "arabic-course", "lettsave.wav")
+    os.makedirs(os.path.dirname(recording))
+    with open(recording, "wb") as f:
+        f.write(b"RIFF")
+    proc = run(["--content", MINI, "--clock", "virtual", "--script", script("menu_help_exit.txt")], env, tmp)
+    check(proc.returncode == 0, f"exit code {proc.returncode}")
+
+    menu = load(tmp, "menu.json")
+    check(menu["displayed"] == "Frm_Main", f"menu.json shows {menu['displayed']}")
+    check(screens(menu) == {"Frm_Main": True, "frm_sndeffect": False}, f"loaded screens {menu['screens']}")
+    check(menu["skin"]["loaded"] and menu["skin"]["file"].endswith("Skn\\Main.skn"), f"skin {menu['skin']}")
+    names = [e["name"] for e in menu["skin"]["elements"]]
+    check("ButExit" in names and "SkinFreeForm Object" in names and len(names) == 18, f"elements {names}")
+    variables = menu["variables"]
+    check(variables["DataRoot"].endswith("/Arabic\\"), f"DataRoot {variables['DataRoot']}")
+    check(variables["LanguageMode"] == 1 and variables["SoundBusy"] is False and variables["RecorderState"] == 0,
+          f"variables {variables}")
+    music = [s for s in menu["sounds"] if s["operation"] == "Music"]
+    check(len(music) == 1 and music[0]["slot"] == 1 and music[0]["outcome"] == "started"
+          and music[0]["path"].endswith("Data\\soundeffect\\back.wav") and music[0]["resolved"] != "missing",
+          f"music {music}")
+    timer = widget(menu, "Timer1")
+    check(timer["enabled"] and timer["interval"] == 60000, f"Timer1 {timer}")
+    check(widget(menu, "AniGIF1")["visible"], "the assistant is hidden")
+    check(menu["time"] >= 6100, f"time {menu['time']}")
+    check_png(os.path.join(tmp, "menu.png"))
+
+    help_ = load(tmp, "help.json")
+    check(help_["displayed"] == "frm_help", f"help.json shows {help_['displayed']}")
+    check(screens(help_).get("Frm_Main") is True, "the menu is not loaded under the help")
+    check(help_["sounds"] == [], f"sounds while the help opened {help_['sounds']}")
+
+    back = load(tmp, "back.json")
+    check(back["displayed"] == "Frm_Main" and "frm_help" not in screens(back), f"after Escape {back['screens']}")
+
+    leaving = load(tmp, "exit.json")
+    check(leaving["displayed"] == "frm_about" and "Frm_Main" not in screens(leaving), f"after ButExit {leaving['screens']}")
+    check(not os.path.exists(os.path.join(tmp, "never.json")), "the program did not end 5 s after ButExit")
+    check(not os.path.exists(recording), "the recording was not deleted at exit")
+
+
+def case_second_copy(tmp, env):
+    lock = os.path.join(env["XDG_RUNTIME_DIR"], "arabic-course.lock")
+    first = subprocess.Popen([PROGRAM, "--content", MINI, "--mute", "--script", script("hold.txt")],
+                             env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.monotonic() + 20
+        while not os.path.exists(lock):
+            check(first.poll() is None, f"the first copy ended early ({first.returncode})")
+            check(time.monotonic() < deadline, "the first copy never took its lock")
+            time.sleep(0.05)
+        started = time.monotonic()
+        second = run(["--content", MINI, "--clock", "virtual", "--script", script("second.txt")], env, tmp)
+        check(second.returncode == 0, f"second copy exit code {second.returncode}")
+        check(first.poll() is None, "the first copy was not running while the second started")
+        check(not os.path.exists(os.path.join(tmp, "second.json")), "the second copy ran its script")
+        print(f"second copy ended after {time.monotonic() - started:.2f} s")
+        check(first.wait(timeout=RUN_TIMEOUT) == 0, f"first copy exit code {first.returncode}")
+    finally:
+        if first.poll() is None:
+            first.kill()
+            first.wait()
+    # With the first copy gone, a new one starts normally.
+    proc = run(["--content", MINI, "--clock", "virtual", "--script", script("second.txt")], env, tmp)
+    check(proc.returncode == 0 and os.path.exists(os.path.join(tmp, "second.json")), "a later copy did not run")
+
+
+def case_ini_get(tmp, env):
+    path = os.path.join(tmp, "Words.Ved")
+    with open(path, "wb") as f:
+        # Code page 1256: the Arabic word for "door".
+        f.write(b"[intialization]\r\nTotalWords = 12 \r\nQuoted=\"a b\"\r\n[Word1]\r\nText=\xc8\xc7\xc8\r\n")
+    rows = [
+        (["INTIALIZATION", "totalwords"], "12"),
+        (["intialization", "Quoted"], "a b"),
+        (["word1", "TEXT"], "\u0628\u0627\u0628"),
+        (["word1", "Missing"], ""),
+        (["Missing", "Text"], ""),
+    ]
+    for args, expected in rows:
+        proc = run(["--ini-get", path] + args, env, tmp)
+        out = proc.stdout.decode("utf-8").rstrip("\n")
+        check(proc.returncode == 0, f"--ini-get {args}: exit code {proc.returncode}")
+        check(out == expected, f"--ini-get {args}: {out!r}, expected {expected!r}")
+    proc = run(["--ini-get", os.path.join(tmp, "nothing.ini"), "a", "b"], env, tmp)
+    check(proc.returncode == 0 and proc.stdout.decode() == "\n", f"missing file: {proc.stdout!r}")
+
+
+def case_broken_tree(tmp, env):
+    tree = os.path.join(tmp, "tree")
+    shutil.copytree(MINI, tree)
+    with open(os.path.join(tree, "Arabic", "Skn", "Main.skn"), "wb") as f:
+        f.write(bytes(range(256)) * 8)
+    os.remove(os.path.join(tree, "Arabic", "Skn", "about.skn"))
+    binary_ini = os.path.join(tree, "Arabic", "Data", "Hega.Ved")
+    with open(binary_ini, "wb") as f:
+        f.write(b"\x00\xff[Hega]\x00Total=\xfe\xfe\r\n" + bytes(range(256)) * 4)
+
+    proc = run(["--content", os.path.join(tree, "Arabic"), "--clock", "virtual", "--script", script("broken_tree.txt")],
+               env, tmp)
+    check(proc.returncode == 0, f"exit code {proc.returncode}")
+    menu = load(tmp, "menu.json")
+    check(menu["displayed"] == "Frm_Main", f"menu.json shows {menu['displayed']}")
+    check(menu["skin"]["loaded"] is False and menu["skin"]["elements"] == [], f"skin {menu['skin']}")
+    back = load(tmp, "back.json")
+    check(back["displayed"] == "Frm_Main" and "frm_help" not in screens(back), f"after the help {back['screens']}")
+    check_png(os.path.join(tmp, "broken.png"))
+
+    proc = run(["--ini-get", binary_ini, "Hega", "Total"], env, tmp)
+    check(proc.returncode == 0, f"--ini-get on a binary file: exit code {proc.returncode}")
+
+
+def main():
+    cases = {
+        "menu_help_exit": case_menu_help_exit,
+        "second_copy": case_second_copy,
+        "ini_get": case_ini_get,
+        "broken_tree": case_broken_tree,
+    }
+    if CASE not in cases:
+        fail(f"unknown case {CASE}")
+    with tempfile.TemporaryDirectory(prefix="driver-") as tmp:
+        runtime = os.path.join(tmp, "runtime")
+        os.mkdir(runtime, 0o700)
+        work = os.path.join(tmp, "work")
+        os.mkdir(work)
+        cases[CASE](work, environment(runtime))
+    print("ok")
+
+
+if __name__ == "__main__":
+    main()
