@@ -1,0 +1,107 @@
+#include "lessons/Frm_word.h"
+
+#include "lessons/Leaving.h"
+#include "shell/ArabicText.h"
+#include "shell/Globals.h"
+#include "shell/HoverHighlight.h"
+#include "shell/IniFile.h"
+#include "shell/Navigator.h"
+#include "shell/NumberText.h"
+#include "shell/SoundEffects.h"
+#include "shell/VoiceRecorder.h"
+
+namespace course {
+
+COURSE_REGISTER_SCREEN(Frm_word);
+
+// Layout (twips: left, top, width, height): the two words side by side in the middle of
+// the screen, the first on the right as Arabic is read; the skin's buttons keep clear.
+//
+//   MyWord(0)   first word of the pair    6300, 2700, 5100, 2100
+//   MyWord(1)   second word of the pair    600, 2700, 5100, 2100
+//   List1       hidden pair list          0, 0, 1500, 1000
+//   picmic      microphone               10920, 7560, 900, 1200 (the recorder's usual place)
+
+namespace {
+const QString kMyWord = QStringLiteral("MyWord");
+const QColor kWhite(255, 255, 255);
+
+QString folder() { return DataRoot + QStringLiteral("Data\\SOUND\\Word\\"); }
+QString wordData() { return DataRoot + QStringLiteral("Data\\Words.Ved"); }
+} // namespace
+
+void Frm_word::design(Design& d)
+{
+    d.array(WidgetKind::EffectLabel, kMyWord, 2, [this](Widget& label, int i) {
+        label.geometry = i == 0 ? QRect(6300, 2700, 5100, 2100) : QRect(600, 2700, 5100, 2100);
+        label.onClick = [this](int index) {
+            // With no pair on show there is nothing to speak.
+            const int pair = w(QStringLiteral("List1")).listIndex;
+            if (pair < 0)
+                return;
+            PlayAfterCurrent(folder() + (index == 0 ? QString() : QStringLiteral("-")) + NumberToText(pair) + QStringLiteral(".wav"));
+        };
+        label.onMouseMove = [this](int index, int, int, double, double) { HoverHighlight(*this, kMyWord, index, kWhite); };
+    });
+    // The learner neither sees nor uses the list: it only holds the pairs and the selection.
+    d.add(WidgetKind::ListBox, QStringLiteral("List1"), -1, QRect(0, 0, 1500, 1000)).visible = false;
+    AddRecorderWidgets(d, *this);
+}
+
+void Frm_word::onLoad()
+{
+    ApplySkin(skin(), QStringLiteral("Word.skn"), *this);
+    StyleArabicLabel(w(kMyWord, 0), 50, true, kWhite);
+    StyleArabicLabel(w(kMyWord, 1), 50, true, kWhite);
+    const qint16 total = Int16FromText(ReadIniString(QStringLiteral("intialization"), QStringLiteral("TotalWords"), wordData()));
+    Widget& list = w(QStringLiteral("List1"));
+    for (int n = 1; n <= total; ++n)
+        list.items.append(QStringLiteral("Word") + NumberToText(n));
+    // No pairs: nothing is selected, the words stay empty and the steps do nothing.
+    list.listIndex = list.items.isEmpty() ? -1 : 0;
+    FillWord();
+    PlayAfterCurrent(folder() + QStringLiteral("001.wav"));
+    RecorderState = 1;
+}
+
+void Frm_word::onSkinPress(const QString& element)
+{
+    Widget& list = w(QStringLiteral("List1"));
+    if (element == QLatin1String("ButTest")) {
+        if (ShowScreenNamed(QStringLiteral("Frm_TestWord")))
+            UnloadScreen(*this);
+    } else if (element == QLatin1String("ButExit")) {
+        LeaveWithReturnSound(*this, QStringLiteral("Frm_Main"));
+    } else if (element == QLatin1String("ButRecord")) {
+        StartRecording(*this, RecorderState);
+    } else if (element == QLatin1String("ButSound")) {
+        StopRecordingAndPlay(*this, RecorderState);
+    } else if (element == QLatin1String("ButNext")) {
+        if (list.listIndex >= 0 && list.listIndex < list.items.size() - 1) {
+            ++list.listIndex;
+            FillWord();
+        }
+    } else if (element == QLatin1String("ButPrev")) {
+        if (list.listIndex > 0) {
+            --list.listIndex;
+            FillWord();
+        }
+    }
+}
+
+void Frm_word::onBackgroundMouseMove(int, int, double, double)
+{
+    HoverHighlightBackground(*this, kMyWord, kWhite);
+}
+
+void Frm_word::FillWord()
+{
+    const Widget& list = w(QStringLiteral("List1"));
+    if (list.listIndex < 0 || list.listIndex >= list.items.size())
+        return;
+    const QString section = list.items[list.listIndex];
+    w(kMyWord, 0).setCaption(ReadIniString(section, QStringLiteral("W1"), wordData()));
+    w(kMyWord, 1).setCaption(ReadIniString(section, QStringLiteral("W2"), wordData()));
+}
+
+} // namespace course

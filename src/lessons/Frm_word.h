@@ -1,0 +1,24 @@
+#pragma once
+// `Frm_word`: the words lesson. One pair of words at a time, each spoken when clicked;
+// "ButNext" and "ButPrev" step through the pairs of Data\Words.Ved without wrapping.
+#include "shell/Screen.h"
+
+namespace course {
+
+class Frm_word : public Screen {
+public:
+    static constexpr const char* kName = "Frm_word";
+    Frm_word() : Screen(QString::fromLatin1(kName)) {}
+    QString designSkinFile() const override { return QStringLiteral("Word.skn"); }
+    void onLoad() override;
+    void onSkinPress(const QString& element) override;
+    void onBackgroundMouseMove(int button, int shift, double x, double y) override;
+
+    // Shows the pair selected in `List1`.
+    void FillWord();
+
+protected:
+    void design(Design& d) override;
+};
+
+} // namespace course
