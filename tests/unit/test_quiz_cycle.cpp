@@ -1,0 +1,310 @@
+// The quiz cycle shared by the bank quizzes: bank order, skipping, counting with verdict
+// sounds, the number of questions, the answer rotation, leaving and the way back.
+#include "LessonTestHelpers.h"
+
+#include "games/QuizCycle.h"
+#include "shell/IniFile.h"
+#include "shell/SharedRandom.h"
+
+#include <QFile>
+#include <array>
+
+namespace course {
+namespace {
+
+// Where the probe quiz goes back to.
+class Frm_QuizHome : public Screen {
+public:
+    static constexpr const char* kName = "Frm_QuizHome";
+    Frm_QuizHome() : Screen(QString::fromLatin1(kName)) {}
+
+protected:
+    void design(Design&) override {}
+};
+COURSE_REGISTER_SCREEN(Frm_QuizHome);
+
+// A three-word quiz on the cycle: "A1" is right and carries the tag.
+class Frm_QuizProbe : public Screen {
+public:
+    static constexpr const char* kName = "Frm_QuizProbe";
+    Frm_QuizProbe()
+        : Screen(QString::fromLatin1(kName)),
+          quiz(*this, QuizSettings{"Probe.skn", "Probe", "Data\\Sound\\games\\000.wav", "Frm_QuizHome"})
+    {
+        quiz.fillQuestion = [this](const QString& section) {
+            sections << section;
+            for (int i = 0; i < 3; ++i) {
+                w("labelword", i).visible = false;
+                w("labelword", i).tag.clear();
+            }
+            w("labelword", 0).tag = ReadIniString(section, "A1", quiz.BankPath);
+            for (int i = 0; i < 3; ++i)
+                w("labelword", i).setCaption(ReadIniString(section, QStringLiteral("A%1").arg(i + 1), quiz.BankPath));
+            RotateAnswers({{&w("labelword", 0)}, {&w("labelword", 1)}, {&w("labelword", 2)}},
+                          AnswerProperty::Caption | AnswerProperty::Tag);
+            for (int i = 0; i < 3; ++i)
+                w("labelword", i).visible = true;
+            return true;
+        };
+    }
+    void onLoad() override { quiz.open(); }
+    void onSkinPress(const QString& element) override { quiz.onSkinPress(element); }
+    // Clicks the label showing `text`.
+    void answerWith(const QString& text)
+    {
+        for (int i = 0; i < 3; ++i)
+            if (w("labelword", i).caption() == text) {
+                quiz.answer(w("labelword", i).tag == text);
+                return;
+            }
+    }
+
+    QuizCycle quiz;
+    QStringList sections;
+
+protected:
+    void design(Design& d) override
+    {
+        d.array(WidgetKind::EffectLabel, "labelword", 3, [](Widget& w, int i) { w.geometry = QRect(400 + 4000 * i, 900, 3000, 1000); });
+        quiz.addCounters(d, QRect(3000, 6000, 795, 540), QRect(3000, 7100, 795, 540));
+    }
+};
+COURSE_REGISTER_SCREEN(Frm_QuizProbe);
+
+class QuizCycleTest : public LessonTest {
+protected:
+    void SetUp() override
+    {
+        LessonTest::SetUp();
+        useMiniTree();
+        writeWav("Data/soundeffect/True.wav", 300);
+        writeWav("Data/soundeffect/False.wav", 300);
+        writeWav("Data/soundeffect/retuern.wav", 300);
+        writeWav("Data/Sound/games/000.wav", 300);
+        bank("3");
+    }
+    void bank(const QString& total)
+    {
+        QString ini = "[Intialization]\nTotalQuestion=" + total + "\n";
+        for (int q = 1; q <= 12; ++q)
+            ini += QStringLiteral("[Q%1]\nA1=right%1\nA2=wrongA%1\nA3=wrongB%1\n").arg(q);
+        writeIni("Data/Games/Probe/Games.ini", ini);
+        clearIniCache();
+    }
+    Frm_QuizProbe& open()
+    {
+        Frm_QuizProbe& s = screen<Frm_QuizProbe>();
+        s.sections.clear();
+        ShowScreen(s);
+        advance(0);
+        return s;
+    }
+    static QString counter(Frm_QuizProbe& s, const char* name) { return s.w(name).caption(); }
+};
+
+TEST_F(QuizCycleTest, QuestionsComeInBankOrderAndTheLastAnswerGoesBack)
+{
+    Frm_QuizProbe& s = open();
+    EXPECT_EQ(s.quiz.BankPath, DataRoot + "Data\\Games\\Probe\\Games.ini");
+    EXPECT_EQ(s.quiz.TotalQuestions, 3);
+    EXPECT_EQ(s.quiz.CurrentQuestion, 1);
+    EXPECT_EQ(started(), QStringList{"000.wav"}); // the prompt, after the first question
+    const struct {
+        const char* click;
+        const char* rights;
+        const char* wrongs;
+        const char* sound;
+    } answers[] = {{"right1", "1", "0", "True.wav"}, {"wrongB2", "1", "1", "False.wav"}, {"right3", "2", "1", "True.wav"}};
+    for (const auto& a : answers) {
+        advance(1000);
+        SoundLog::clear();
+        s.answerWith(a.click);
+        EXPECT_EQ(started(), QStringList{a.sound}) << a.click;
+        if (s.isLoaded()) {
+            EXPECT_EQ(counter(s, "true_ansuer"), a.rights);
+            EXPECT_EQ(counter(s, "false_ansuer"), a.wrongs);
+        }
+    }
+    EXPECT_EQ(s.sections, (QStringList{"Q1", "Q2", "Q3"}));
+    EXPECT_EQ(displayed(), "Frm_QuizHome");
+    EXPECT_FALSE(s.isLoaded());
+
+    // A new visit starts again at Q1 with both counters at "0".
+    open();
+    EXPECT_EQ(s.sections, QStringList{"Q1"});
+    EXPECT_EQ(counter(s, "true_ansuer"), "0");
+    EXPECT_EQ(counter(s, "false_ansuer"), "0");
+}
+
+TEST_F(QuizCycleTest, NewQOnEveryQuestionEndsWithBothCountersAtZeroAndNoVerdict)
+{
+    Frm_QuizProbe& s = open();
+    for (int q = 1; q <= 3; ++q) {
+        EXPECT_EQ(counter(s, "true_ansuer"), "0");
+        EXPECT_EQ(counter(s, "false_ansuer"), "0");
+        press(s, "NewQ");
+    }
+    EXPECT_EQ(s.sections, (QStringList{"Q1", "Q2", "Q3"}));
+    EXPECT_EQ(displayed(), "Frm_QuizHome");
+    EXPECT_FALSE(started().contains("True.wav"));
+    EXPECT_FALSE(started().contains("False.wav"));
+}
+
+TEST_F(QuizCycleTest, TheNumberOfQuestionsIsReadAsANumber)
+{
+    const struct {
+        QString total; // null: no bank file
+        int asked;
+    } cases[] = {{QString(), 0}, {"", 0}, {"0", 0}, {"abc", 0}, {"-3", 0}, {"-32768", 0},
+                 {"2.5", 2}, {"3.5", 4}, {"1", 1}, {" 2 ", 2}, {"&H3", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total.isNull() ? "no bank" : c.total.toStdString());
+        if (c.total.isNull()) {
+            QFile::remove(root() + "/Data/Games/Probe/Games.ini");
+            clearIniCache();
+        } else {
+            bank(c.total);
+        }
+        SoundLog::clear();
+        Frm_QuizProbe& s = open();
+        for (int guard = 0; guard < 20 && s.isLoaded(); ++guard)
+            press(s, "NewQ");
+        EXPECT_EQ(s.sections.size(), c.asked);
+        EXPECT_EQ(displayed(), "Frm_QuizHome");
+        // A quiz with nothing to ask plays no prompt.
+        EXPECT_EQ(started().contains("000.wav"), c.asked > 0);
+    }
+}
+
+TEST_F(QuizCycleTest, EveryCounterChangeRequestsItsSoundAndTheCountGoesPastNine)
+{
+    bank("12");
+    Frm_QuizProbe& s = open();
+    for (int q = 1; q <= 10; ++q) {
+        advance(1000);
+        s.answerWith(QStringLiteral("right%1").arg(q));
+    }
+    EXPECT_EQ(counter(s, "true_ansuer"), "10");
+    int verdicts = 0;
+    for (const SoundRequest& r : SoundLog::peek())
+        verdicts += r.path.endsWith("\\True.wav");
+    EXPECT_EQ(verdicts, 10);
+    // Back-to-back answers: each change requests its sound, the second after the first.
+    SoundLog::clear();
+    s.answerWith("wrongA11");
+    s.answerWith("wrongA12"); // ends the quiz
+    EXPECT_EQ(requests().filter("False.wav").size(), 2);
+}
+
+TEST_F(QuizCycleTest, ARotationIsAlwaysCyclicAndPutsEachAnswerInEachSlotAboutAThirdOfTheTime)
+{
+    for (const bool reseed : {true, false}) {
+        SCOPED_TRACE(reseed ? "reseeded" : "not reseeded");
+        std::array<std::unique_ptr<Widget>, 3> w;
+        for (int i = 0; i < 3; ++i)
+            w[i] = std::make_unique<Widget>(WidgetKind::EffectLabel, "labelword", i);
+        int where[3] = {0, 0, 0}; // slot that the first answer ended in
+        const int draws = 3000;
+        for (int n = 0; n < draws; ++n) {
+            const QString texts[3] = {"cat", "dog", "bird"};
+            for (int i = 0; i < 3; ++i) {
+                w[i]->setCaption(texts[i]);
+                w[i]->tag = i == 0 ? "right" : "";
+            }
+            const int steps = RotateAnswers({{w[0].get()}, {w[1].get()}, {w[2].get()}}, AnswerProperty::Caption | AnswerProperty::Tag, reseed);
+            int first = -1;
+            for (int i = 0; i < 3; ++i) {
+                ASSERT_EQ(w[i]->caption(), texts[(i + steps) % 3]); // a rotation of the bank order
+                if (w[i]->caption() == "cat") {
+                    first = i;
+                    EXPECT_EQ(w[i]->tag, "right"); // the tag moves with its caption
+                }
+            }
+            ++where[first];
+            advance(7);
+        }
+        for (int slot = 0; slot < 3; ++slot) {
+            EXPECT_GT(where[slot], draws * 28 / 100) << slot;
+            EXPECT_LT(where[slot], draws * 39 / 100) << slot;
+        }
+    }
+}
+
+TEST_F(QuizCycleTest, WithoutReseedingTheRotationsRepeatFromTheFixedStart)
+{
+    auto run = [] {
+        SharedRandom.resetToStart();
+        Widget a(WidgetKind::EffectLabel, "x", 0), b(WidgetKind::EffectLabel, "x", 1), c(WidgetKind::EffectLabel, "x", 2);
+        QList<int> out;
+        for (int n = 0; n < 20; ++n)
+            out << RotateAnswers({{&a}, {&b}, {&c}}, AnswerProperty::Caption, false);
+        return out;
+    };
+    const QList<int> first = run();
+    advance(12345);
+    EXPECT_EQ(run(), first);
+}
+
+TEST_F(QuizCycleTest, PicturesAndPairsMoveTogether)
+{
+    Widget pic[3] = {{WidgetKind::AnimatedPicture, "AniGIF1", 0}, {WidgetKind::AnimatedPicture, "AniGIF1", 1}, {WidgetKind::AnimatedPicture, "AniGIF1", 2}};
+    Widget word[3] = {{WidgetKind::EffectLabel, "labelword", 0}, {WidgetKind::EffectLabel, "labelword", 1}, {WidgetKind::EffectLabel, "labelword", 2}};
+    for (int i = 0; i < 3; ++i) {
+        pic[i].setPicture(MakePicture({QImage(2, 2, QImage::Format_RGB32)}, 100, QString::number(i)));
+        pic[i].tag = QString::number(i);
+        word[i].setCaption(QString::number(i));
+    }
+    const int steps = RotateAnswers({{&pic[0], &word[0]}, {&pic[1], &word[1]}, {&pic[2], &word[2]}},
+                                    AnswerProperty::Picture | AnswerProperty::Tag | AnswerProperty::Caption);
+    for (int i = 0; i < 3; ++i) {
+        const QString expected = QString::number((i + steps) % 3);
+        EXPECT_EQ(pic[i].picture()->source, expected);
+        EXPECT_EQ(pic[i].tag, expected);
+        EXPECT_EQ(word[i].caption(), expected);
+    }
+}
+
+TEST_F(QuizCycleTest, ExitWaitsForTheVerdictThenGoesBackOnce)
+{
+    writeWav("Data/soundeffect/True.wav", 2000);
+    Frm_QuizProbe& s = open();
+    advance(1000);
+    const qint64 t0 = clock.nowMs();
+    s.answerWith("right1"); // True.wav plays until t0 + 2000
+    at(t0 + 100, [&] { press(s, "ButExit"); });
+    at(t0 + 500, [&] { EXPECT_EQ(displayed(), "Frm_QuizProbe"); });
+    advance(3000);
+    EXPECT_EQ(displayed(), "Frm_QuizHome");
+    EXPECT_FALSE(s.isLoaded());
+    EXPECT_EQ(requests().last(), QStringLiteral("started retuern.wav @%1").arg(t0 + 2000));
+}
+
+TEST_F(QuizCycleTest, AnAnswerResumedAfterLeavingChangesNothing)
+{
+    writeWav("Data/Sound/games/000.wav", 3000);
+    Frm_QuizProbe& s = open(); // the prompt plays for 3 s
+    at(clock.nowMs() + 200, [&] {
+        ShowScreen(screen<Frm_QuizHome>()); // the child has moved on meanwhile
+        UnloadScreen(s);
+    });
+    {
+        EventScope scope;
+        s.answerWith("right1"); // its verdict waits for the prompt
+    }
+    advance(5000);
+    EXPECT_EQ(displayed(), "Frm_QuizHome");
+    EXPECT_EQ(s.sections, QStringList{"Q1"});
+}
+
+TEST_F(QuizCycleTest, AMissingReturnScreenFallsBackToTheMainMenu)
+{
+    Frm_QuizProbe& s = screen<Frm_QuizProbe>();
+    QuizCycle away(s, QuizSettings{"Probe.skn", "Probe", "", "frm_not_in_this_program"});
+    ShowScreen(s);
+    away.leave();
+    EXPECT_EQ(displayed(), "Frm_Main");
+    EXPECT_FALSE(s.isLoaded());
+}
+
+} // namespace
+} // namespace course
