@@ -658,6 +658,13 @@ QFont arabicFont(double pixelSize, bool bold)
 void drawArabic(QPainter& p, const QRectF& r, const QString& text, QColor colour, double pixelSize, bool bold, QColor halo)
 {
     QFont f = arabicFont(pixelSize, bold);
+    bool arabicLetters = false;
+    for (QChar c : text) arabicLetters |= c.script() == QChar::Script_Arabic && c.isLetter();
+    if (!arabicLetters) {
+        // Signs and Western digits: a Latin face, whose line height fits its glyphs.
+        f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")});
+        f.setFamily(QStringLiteral("DejaVu Sans"));
+    }
     for (int i = 0; i < 30; ++i) {
         const QRectF need = QFontMetricsF(f).boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, text);
         if (need.width() <= r.width() + 0.5 && need.height() <= r.height() + 0.5) break;

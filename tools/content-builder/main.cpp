@@ -2,6 +2,8 @@
 // course. Deterministic: the same tables and tools give the same files.
 #include "Builder.h"
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -10,9 +12,15 @@
 #include <cstdio>
 
 // A grid of pictures in one PNG, for authors to look over the drawings.
-static int contactSheet(const QString& out, const QStringList& files)
+static int contactSheet(const QString& out, QStringList files)
 {
-    const int cell = 170, cols = 8, rows = int((files.size() + cols - 1) / cols);
+    int cell = 170, cols = 8;
+    if (files.value(0).startsWith(QLatin1String("--grid="))) { // --grid=<cols>x<cell>
+        const QString g = files.takeFirst().mid(7);
+        cols = g.section(QLatin1Char('x'), 0, 0).toInt();
+        cell = g.section(QLatin1Char('x'), 1).toInt();
+    }
+    const int rows = int((files.size() + cols - 1) / cols);
     QImage sheet(cols * cell, std::max(1, rows) * cell, QImage::Format_RGB32);
     sheet.fill(QColor(90, 90, 100));
     QPainter p(&sheet);
@@ -27,10 +35,34 @@ static int contactSheet(const QString& out, const QStringList& files)
     return sheet.save(out) ? 0 : 1;
 }
 
+// The skin as the learner first sees it: background with every button's normal picture.
+static int previewSkin(const QString& skin, const QString& out)
+{
+    QFile f(skin);
+    if (!f.open(QIODevice::ReadOnly)) return 1;
+    const QString folder = QFileInfo(skin).absolutePath() + QLatin1Char('/');
+    QImage canvas(800, 600, QImage::Format_RGB32);
+    canvas.fill(Qt::gray);
+    QPainter p(&canvas);
+    QRect rect;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"))) {
+        const QString key = line.section(QLatin1Char('='), 0, 0), value = line.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("Background")) p.drawImage(0, 0, QImage(folder + value));
+        if (key == QLatin1String("Rect")) {
+            const QStringList v = value.split(QLatin1Char(','));
+            rect = QRect(v.value(0).toInt(), v.value(1).toInt(), v.value(2).toInt(), v.value(3).toInt());
+        }
+        if (key == QLatin1String("Normal")) p.drawImage(rect, QImage(folder + value));
+    }
+    return canvas.save(out) ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--preview-skin")) // content-builder --preview-skin X.skn out.png
+        return previewSkin(args.value(2), args.value(3));
     if (args.value(1) == QLatin1String("--contact-sheet")) // content-builder --contact-sheet out.png pictures...
         return contactSheet(args.value(2), args.mid(3));
     const int d = int(args.indexOf(QStringLiteral("--data"))), o = int(args.indexOf(QStringLiteral("--out")));
