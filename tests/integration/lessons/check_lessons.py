@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Walks the alphabet lesson and its spelling test with a driver script and checks the dumps.
+
+usage: check_lessons.py PROGRAM FIXTURE_TREE SCRIPT_DIR [SHOT_DIR]
+
+Screenshots go to SHOT_DIR when given (to look at them), else to a scratch folder.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+PROGRAM, TREE, SCRIPTS = sys.argv[1:4]
+SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def widget(dump, name, index=-1):
+    for w in dump["widgets"]:
+        if w["name"] == name and w["index"] == index:
+            return w
+    fail(f"no widget {name}({index}) on {dump['displayed']}")
+
+
+def sounds(dump, outcome="started"):
+    return [s["path"].split("\\")[-1] for s in dump["sounds"]
+            if s["operation"] == "PlayAfterCurrent" and s["outcome"] == outcome]
+
+
+def places(dump):
+    shown = sorted((w for w in dump["widgets"] if w["name"] == "label_shfling" and w["visible"]), key=lambda w: w["index"])
+    return [w["caption"] for w in shown], [w["tag"] for w in shown]
+
+
+def main():
+    with tempfile.TemporaryDirectory(prefix="lessons-") as tmp:
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=os.path.join(tmp, "runtime"))
+        env.pop("QT_LOGGING_RULES", None)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        proc = subprocess.run([PROGRAM, "--content", TREE, "--clock", "virtual", "--screen", "Frm_Main",
+                               "--script", os.path.join(SCRIPTS, "walk.txt")],
+                              env=env, cwd=tmp, capture_output=True, timeout=120)
+        sys.stdout.write(proc.stderr.decode(errors="replace"))
+        check(proc.returncode == 0, f"exit code {proc.returncode} (3: a script command failed)")
+
+        def load(name):
+            path = os.path.join(tmp, name)
+            check(os.path.exists(path), f"{name} was not written")
+            with open(path, encoding="utf-8") as f:
+                return json.load(f)
+
+        check(load("menu.json")["displayed"] == "Frm_Main", "the walk does not start at the menu")
+
+        letter = load("letter.json")
+        check(letter["displayed"] == "Frm_Hega", f"letter.json shows {letter['displayed']}")
+        check(sounds(letter) == ["001.wav", "2.wav"], f"letter sounds {sounds(letter)}")
+        check(widget(letter, "MyLabel", 0)["caption"] == "ب", "the letter is not on show")
+        words = [widget(letter, "MyWord", i)["caption"] for i in range(3)]
+        check(words == ["باب", "بطة", "بيت"], f"words {words}")
+        pictures = [widget(letter, "AniGIF1", i)["picture"].split("/")[-1] for i in range(3)]
+        check(pictures == ["2-1.gif", "2-2.gif", "2-3.gif"], f"pictures {pictures}")
+        check(widget(letter, "MyLabel", 0)["foreColor"] == [255, 255, 0], "the letter is not yellow")
+
+        word = load("word.json")
+        check(sounds(word) == ["2-2.wav"], f"word click sounds {sounds(word)}")
+
+        spelling = load("spelling.json")
+        check(spelling["displayed"] == "Frm_TestHega", f"spelling.json shows {spelling['displayed']}")
+        check("Frm_Hega" not in [s["name"] for s in spelling["screens"]], "the lesson stayed loaded")
+        check(sounds(spelling) == ["390.wav"], f"spelling sounds {sounds(spelling)}")
+        captions, tags = places(spelling)
+        check(tags == ["ب", "ا", "ب"] and captions == ["ب", "", "ب"], f"places {captions} {tags}")
+        check(widget(spelling, "label_shfling", 1)["geometry"] == [9795 - 895, 3315, 795, 750], "second place misplaced")
+
+        right = load("right.json")
+        check(places(right)[0] == ["ب", "ا", "ب"], f"after the drop {places(right)}")
+        check(widget(right, "true_ansuer")["caption"] == "1", "the right word was not counted")
+        check(sounds(right) == ["True.wav"], f"verdict sounds {sounds(right)}")
+        check(widget(right, "Timer1")["enabled"], "no pause after the verdict")
+
+        second = load("second.json")
+        check(places(second)[1] == ["ب", "ي", "ت"], f"second word {places(second)}")
+
+        wrong = load("wrong.json")
+        check(widget(wrong, "false_ansuer")["caption"] == "1" and widget(wrong, "true_ansuer")["caption"] == "1",
+              "the wrong word was not counted")
+        check(sounds(wrong) == ["False.wav"], f"verdict sounds {sounds(wrong)}")
+
+        back = load("back.json")
+        check(back["displayed"] == "Frm_Hega", f"after the last word {back['displayed']}")
+        check("Frm_TestHega" not in [s["name"] for s in back["screens"]], "the test stayed loaded")
+        check(widget(back, "MyWord", 0)["caption"] == "", "the lesson did not start afresh")
+
+        end = load("end.json")
+        check(end["displayed"] == "Frm_Main", f"after ButExit {end['displayed']}")
+        check(sounds(end) == ["retuern.wav"], f"leaving sounds {sounds(end)}")
+
+        for shot in ("letter.png", "spelling.png", "right.png"):
+            path = os.path.join(tmp, shot)
+            check(os.path.exists(path) and os.path.getsize(path) > 1000, f"{shot} was not saved")
+            if SHOTS:
+                os.makedirs(SHOTS, exist_ok=True)
+                os.replace(path, os.path.join(SHOTS, shot))
+    print("lesson walk: ok")
+
+
+main()
