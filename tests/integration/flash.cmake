@@ -35,6 +35,9 @@ if(TARGET swfwriter AND TARGET courseflash)
   set_tests_properties(flash_player flash_player_no_audio PROPERTIES
     LABELS "flash;integration" TIMEOUT 400 RUN_SERIAL TRUE
     SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  # Under the sanitizers: the web engine's own sized deletes and leaks are not ours.
+  set(flash_asan "ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0")
+  set_tests_properties(flash_player PROPERTIES ENVIRONMENT "${flash_asan}")
   set_tests_properties(flash_player_no_audio PROPERTIES
-    ENVIRONMENT "PULSE_SERVER=unix:/nonexistent/pulse;ALSA_CONFIG_PATH=/nonexistent")
+    ENVIRONMENT "${flash_asan};PULSE_SERVER=unix:/nonexistent/pulse;ALSA_CONFIG_PATH=/nonexistent")
 endif()

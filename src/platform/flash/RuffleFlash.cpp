@@ -24,6 +24,11 @@ void prepareFlashBeforeApplication()
     // Chromium's sandbox cannot run as root and the engine refuses to start with it.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Chromium reports on stderr what it cannot use (no GPU, no D-Bus); the course keeps
+    // quiet, and its own diagnostics go to the "course.flash" category.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--log-level"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --log-level=3").trimmed());
 }
 
 std::unique_ptr<FlashPlayer> makeRuffleFlashPlayer(QWidget* parent)

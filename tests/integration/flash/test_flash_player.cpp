@@ -68,23 +68,41 @@ TEST_F(FlashPlayerTest, SongAnimatesInsideTheMovieArea)
     EXPECT_EQ(s.value("audio").toString(), "running") << "Ruffle's sound output did not start";
 }
 
-TEST_F(FlashPlayerTest, PlayOnceStopsOnTheLastFrameAndStaysThere)
+// Movies the player can rewrite get a stop action; ActionScript 3 ones are paused after
+// one pass. Either way the last frame stays on screen.
+class PlayOnceTest : public FlashPlayerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlayOnceTest, StopsOnTheLastFrameAndStaysThere)
 {
-    h->player().setMovie(song("once.swf", kRed, swf::MovingShape::Square, 1.5));
+    swf::Song song = movingSong(kRed, swf::MovingShape::Square, 1.5, true);
+    song.compressed = false;
+    QByteArray movie = swf::writeSong(song);
+    if (GetParam()) // ActionScript 3 flag in FileAttributes, the first tag
+        movie[8 + (5 + 4 * (quint8(movie[8]) >> 3) + 7) / 8 + 4 + 2] |= 0x08;
+    h->player().setMovie(writeFile(dir, "once.swf", movie));
     h->player().setLoop(false);
     ASSERT_TRUE(h->waitLoaded(60000));
-    // The square ends its trip at the right-hand side; then nothing may change any more.
-    ASSERT_TRUE(h->waitFor([&] {
-        const QImage img = h->grab();
-        return contains(img.copy(310, 107, 60, 60), kRed) && !contains(img.copy(0, 0, 200, kHeight), kRed);
-    }, 30000)) << "the movie never reached its last frame";
-    h->pump(500);
+    if (GetParam()) {
+        // Paused by the clock, which can only be close to the last frame: a late sound
+        // output holds the timeline back.
+        ASSERT_TRUE(h->waitFor([&] { return !h->status().value("playing").toBool(); }, 30000))
+            << "the movie was never paused";
+    } else {
+        // The square ends its trip at the right-hand side.
+        ASSERT_TRUE(h->waitFor([&] {
+            const QImage img = h->grab();
+            return contains(img.copy(310, 107, 60, 60), kRed) && !contains(img.copy(0, 0, 200, kHeight), kRed);
+        }, 30000)) << "the movie never reached its last frame";
+    }
+    h->pump(1000);
     const QImage end = h->grab();
     h->pump(2000);
-    const QImage later = h->grab();
-    EXPECT_EQ(differingShare(end, later), 0.0) << "the movie started again";
-    EXPECT_TRUE(contains(end.copy(310, 107, 60, 60), kRed));
+    EXPECT_EQ(differingShare(end, h->grab()), 0.0) << "the movie started again";
+    EXPECT_TRUE(contains(end, kRed)) << "the last picture was cleared";
 }
+
+INSTANTIATE_TEST_SUITE_P(Movies, PlayOnceTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ActionScript3" : "Rewritten"; });
 
 TEST_F(FlashPlayerTest, LoopingSongStartsAgain)
 {

@@ -84,7 +84,7 @@ function courseStopAfter(seconds) {
   const player = course.player;
   course.stopTimer = setTimeout(function () {
     if (course.player === player && player)
-      player.ruffle().pause();
+      player.ruffle().suspend();
   }, Math.max(0, seconds * 1000));
 }
 
