@@ -9,6 +9,15 @@ fi
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/flash-pulse.XXXXXX")
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
+# Our server goes with us, however the run ends.
+cleanup() {
+  local pid
+  pid=$(cat "$runtime/pulse/pid" 2>/dev/null || true)
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
 unset PULSE_SERVER
 pulseaudio -D -n --exit-idle-time=-1 --use-pid-file=yes \
   -L module-native-protocol-unix -L "module-null-sink sink_name=nullsink" 2>/dev/null
@@ -17,8 +26,3 @@ if pactl set-default-sink nullsink >/dev/null 2>&1; then
   export FLASH_TEST_MONITOR=nullsink.monitor
 fi
 "$@"
-rc=$?
-pid=$(cat "$runtime/pulse/pid" 2>/dev/null || true)
-[ -n "$pid" ] && kill "$pid" 2>/dev/null
-rm -rf "$runtime"
-exit $rc
