@@ -1,0 +1,136 @@
+#include "platform/QtMediaPlayerDevice.h"
+
+#include "shell/Logging.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QUrl>
+#include <QVideoWidget>
+
+namespace course {
+
+QtMediaPlayerDevice::QtMediaPlayerDevice(QObject* parent)
+    : QObject(parent), m_player(new QMediaPlayer(this)), m_video(new QVideoWidget)
+{
+    // Without an output device the film plays silently rather than waiting for one.
+    if (!QMediaDevices::defaultAudioOutput().isNull()) {
+        m_audio = new QAudioOutput(this);
+        m_player->setAudioOutput(m_audio);
+    }
+    m_player->setVideoOutput(m_video.data());
+
+    m_loadTimer.setSingleShot(true);
+    connect(&m_loadTimer, &QTimer::timeout, this,
+            [this] { fail(QStringLiteral("did not start in time")); });
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayerDevice::onStatus);
+    connect(m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString& text) { fail(text); });
+    // Once the length is known the real figures count; once the picture moves the film
+    // has started, even if its length is never reported.
+    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
+        if (m_phase == Phase::Loading && ms > 0) {
+            m_loadTimer.stop();
+            m_phase = Phase::Playing;
+        }
+    });
+    connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
+        if (m_phase == Phase::Loading && ms > 0)
+            m_loadTimer.stop();
+    });
+}
+
+QtMediaPlayerDevice::~QtMediaPlayerDevice()
+{
+    m_player->stop();
+    // The widget may sit on a stage that outlives this player; it is ours to delete only
+    // while nobody has taken it.
+    if (m_video && !m_video->parent())
+        delete m_video.data();
+}
+
+void QtMediaPlayerDevice::setFile(const QString& path)
+{
+    m_loadTimer.stop();
+    m_player->stop();
+    m_file = path;
+    if (path.isEmpty()) {
+        m_phase = Phase::Empty;
+        m_player->setSource(QUrl());
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
+        m_player->setSource(QUrl());
+        fail(QStringLiteral("file not found"));
+        return;
+    }
+    m_phase = Phase::Loading;
+    m_loadTimer.start(kLoadTimeoutMs);
+    m_player->setSource(QUrl::fromLocalFile(path));
+    if (m_phase == Phase::Loading)
+        m_player->play();
+}
+
+double QtMediaPlayerDevice::duration() const
+{
+    switch (m_phase) {
+    case Phase::Empty:
+    case Phase::Failed: return 0.0;
+    case Phase::Loading: return position() + 1.0; // not known yet: keep the check waiting
+    case Phase::Playing:
+    case Phase::Ended: break;
+    }
+    return qMax<qint64>(m_player->duration(), 0) / 1000.0;
+}
+
+double QtMediaPlayerDevice::position() const
+{
+    switch (m_phase) {
+    case Phase::Empty:
+    case Phase::Failed: return 0.0;
+    case Phase::Ended: return duration(); // the last frame may report a little short
+    case Phase::Loading:
+    case Phase::Playing: break;
+    }
+    return qMax<qint64>(m_player->position(), 0) / 1000.0;
+}
+
+void QtMediaPlayerDevice::stop()
+{
+    m_loadTimer.stop();
+    m_player->stop();
+}
+
+QWidget* QtMediaPlayerDevice::view()
+{
+    return m_video.data();
+}
+
+void QtMediaPlayerDevice::fail(const QString& why)
+{
+    if (m_phase == Phase::Failed)
+        return;
+    qCWarning(lcSound) << "cannot play the film" << m_file << ":" << why;
+    m_loadTimer.stop();
+    m_phase = Phase::Failed;
+    m_player->stop();
+}
+
+void QtMediaPlayerDevice::onStatus(QMediaPlayer::MediaStatus status)
+{
+    if (m_phase == Phase::Empty || m_phase == Phase::Failed)
+        return;
+    switch (status) {
+    case QMediaPlayer::EndOfMedia:
+        m_loadTimer.stop();
+        m_phase = Phase::Ended;
+        break;
+    case QMediaPlayer::InvalidMedia:
+        fail(QStringLiteral("not a playable film"));
+        break;
+    default: break;
+    }
+}
+
+} // namespace course

@@ -1,0 +1,98 @@
+#pragma once
+// The sound device on real audio output: every slot decodes its file into memory and
+// plays it through an output stream of its own, so the three slots sound together
+// (music under narration and under the recording's playback).
+#include "platform/SoundDevice.h"
+#include "platform/audio/PcmSound.h"
+
+#include <QAudioSink>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace course {
+
+class LoopingPcmSource;
+
+class QtSoundDevice : public QObject, public SoundDevice {
+    Q_OBJECT
+public:
+    explicit QtSoundDevice(QObject* parent = nullptr);
+    ~QtSoundDevice() override;
+
+    void setOutput(int value) override { m_output = value; }
+    void selectSlot(qint16 slot) override;
+    void action(int value) override;
+    void setLoop(bool loop) override { m_loop = loop; }
+    void setFileName(const QString& path) override { m_fileName = path; }
+    qint16 readyStatus() const override { return m_ready; }
+    qint16 busyStatus() const override;
+    void shutdown() override;
+
+    // True while `slot` has output running (a looping slot sounds on after it stopped
+    // counting as busy).
+    bool isSounding(qint16 slot) const;
+
+    // Grace added to a file's duration before a slot is declared finished regardless of
+    // what the output reports.
+    static constexpr int kWatchdogMarginMs = 500;
+    // Audio queued ahead in the output, and how often it is topped up: long enough to
+    // ride out a busy event loop, short enough that stopping is immediate anyway.
+    static constexpr int kBufferMs = 500;
+    static constexpr int kFeedIntervalMs = 50;
+
+signals:
+    // The first samples of what `slot` plays went to the output.
+    void started(qint16 slot);
+    void busyChanged(qint16 slot, bool busy);
+
+private:
+    struct SlotState {
+        PcmSound sound;   // converted for the output device; empty when unplayable
+        QString file;     // for diagnostics
+        bool loop = false;
+        bool busy = false;
+        QAudioSink* sink = nullptr;  // owned; Qt's sink must not get a parent (see .cpp)
+        QPointer<QIODevice> out;     // the sink's input, owned by the sink
+        LoopingPcmSource* source = nullptr;
+        QByteArray pending;          // read from the source but not yet taken by the sink
+        QTimer* feedTimer = nullptr; // tops the output up while the file is being written
+        QTimer* endTimer = nullptr;  // everything written: fires when the queue has played
+        QTimer* watchdog = nullptr;
+    };
+    struct Retired {
+        QAudioSink* sink;
+        LoopingPcmSource* source;
+    };
+
+    SlotState& current() { return m_slots[size_t(m_slot - 1)]; }
+    qint16 indexOf(const SlotState& s) const { return qint16(&s - m_slots.data() + 1); }
+
+    void initialise();
+    void open(SlotState& s);
+    void play(SlotState& s);
+    void feed(SlotState& s);
+    void setBusy(SlotState& s, bool busy);
+    // Ends the slot's output. From inside the sink's own notifications the sink is
+    // disposed of later, once control is back in the event loop.
+    void release(SlotState& s, bool deferred);
+    void disposeRetired();
+    void onSinkState(SlotState& s, QAudioSink* sink, QAudio::State state);
+
+    std::array<SlotState, 3> m_slots;
+    std::vector<Retired> m_retired;
+    qint16 m_slot = Narration;
+    int m_output = 0;
+    bool m_loop = false;
+    QString m_fileName;
+    qint16 m_ready = 1;
+    bool m_shutDown = false;
+    bool m_destroying = false;
+    int m_inSinkNotification = 0;
+};
+
+} // namespace course

@@ -1,0 +1,76 @@
+#include "platform/audio/WavDecoder.h"
+
+#include <QFile>
+#include <sndfile.h>
+
+#include <memory>
+
+namespace course {
+namespace {
+
+struct SndFileCloser {
+    void operator()(SNDFILE* f) const { sf_close(f); }
+};
+
+std::optional<PcmSound> fail(QString* why, const QString& reason)
+{
+    if (why)
+        *why = reason;
+    return std::nullopt;
+}
+
+// Files with more than two channels are folded down to mono by averaging.
+QByteArray foldToMono(const QVector<qint16>& in, int channels, qint64 frames)
+{
+    QByteArray out(frames * qint64(sizeof(qint16)), Qt::Uninitialized);
+    auto* dst = reinterpret_cast<qint16*>(out.data());
+    for (qint64 f = 0; f < frames; ++f) {
+        int sum = 0;
+        for (int c = 0; c < channels; ++c)
+            sum += in[f * channels + c];
+        dst[f] = qint16(sum / channels);
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<PcmSound> decodeSoundFile(const QString& path, QString* why)
+{
+    if (path.isEmpty())
+        return fail(why, QStringLiteral("no file name"));
+    if (!QFile::exists(path))
+        return fail(why, QStringLiteral("file not found"));
+
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndFileCloser> file(
+        sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
+    if (!file)
+        return fail(why, QString::fromUtf8(sf_strerror(nullptr)));
+    if (info.channels <= 0 || info.samplerate <= 0 || info.frames < 0)
+        return fail(why, QStringLiteral("bad header"));
+
+    // Float files may overshoot [-1, 1]: clip instead of letting samples wrap around.
+    sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+
+    const qint64 maxFrames = kMaxDecodedSeconds * info.samplerate;
+    const qint64 wanted = qMin<qint64>(info.frames, maxFrames);
+    QVector<qint16> data(wanted * info.channels);
+    const qint64 got = wanted > 0 ? sf_readf_short(file.get(), data.data(), wanted) : 0;
+    if (got <= 0)
+        return fail(why, QStringLiteral("no audio data"));
+
+    PcmSound sound;
+    sound.sampleRate = info.samplerate;
+    if (info.channels <= 2) {
+        sound.channels = info.channels;
+        sound.samples = QByteArray(reinterpret_cast<const char*>(data.constData()),
+                                   got * info.channels * qint64(sizeof(qint16)));
+    } else {
+        sound.channels = 1;
+        sound.samples = foldToMono(data, info.channels, got);
+    }
+    return sound;
+}
+
+} // namespace course

@@ -1,0 +1,20 @@
+# The real sound device, recorder and film player against a private PulseAudio with a
+# null sink and a recordable source, then with no sound server at all. The parts under
+# them (decoding, conversion, WAV writing) run in both.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+file(GLOB AUDIO_INTEGRATION_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/*.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/*.h)
+add_executable(audio_integration_tests ${AUDIO_INTEGRATION_SOURCES})
+target_link_libraries(audio_integration_tests PRIVATE coursecore Qt6::Test GTest::gtest)
+
+set(AUDIO_TEST_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/run_audio_tests.sh)
+add_test(NAME audio_with_server
+         COMMAND bash ${AUDIO_TEST_SCRIPT} server $<TARGET_FILE:audio_integration_tests>
+                 --gtest_filter=-WithoutServer*)
+add_test(NAME audio_without_server
+         COMMAND bash ${AUDIO_TEST_SCRIPT} none $<TARGET_FILE:audio_integration_tests>
+                 --gtest_filter=-WithServer*)
+set_tests_properties(audio_with_server audio_without_server PROPERTIES
+  LABELS integration TIMEOUT 180 SKIP_RETURN_CODE 77)

@@ -1,0 +1,194 @@
+// The sound device on a real (private, null-sink) sound server, and on a machine with no
+// sound server at all.
+#include "AudioTestSupport.h"
+
+#include "platform/QtSoundDevice.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+using course::QtSoundDevice;
+using course::SoundDevice;
+
+namespace {
+
+constexpr int kSlackMs = 2000; // scheduling slack on a loaded test machine
+
+class SoundDeviceTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        device.setOutput(2);
+        device.action(SoundDevice::Initialise);
+    }
+
+    QString tone(const QString& name, int format, int rate, int channels, double seconds)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(audiotest::writeTone(path, format, rate, channels, seconds)) << name.toStdString();
+        return path;
+    }
+
+    void start(qint16 slot, const QString& path, bool loop = false)
+    {
+        device.selectSlot(slot);
+        device.action(SoundDevice::Stop);
+        device.setLoop(loop);
+        device.setFileName(path);
+        device.action(SoundDevice::Open);
+        device.action(SoundDevice::Play);
+    }
+
+    qint16 busy(qint16 slot)
+    {
+        device.selectSlot(slot);
+        return device.busyStatus();
+    }
+
+    QTemporaryDir dir;
+    QtSoundDevice device;
+};
+
+// ----- with the private sound server ----------------------------------------------------
+
+using WithServerSound = SoundDeviceTest;
+
+struct Encoding {
+    const char* name;
+    int format;
+    int rate;
+    int channels;
+};
+
+class WithServerEncodings : public SoundDeviceTest, public testing::WithParamInterface<Encoding> {};
+
+TEST_P(WithServerEncodings, PlaysToItsEndAndThenIsFree)
+{
+    ASSERT_EQ(audiotest::expectedServer(), "server");
+    ASSERT_EQ(device.readyStatus(), 0);
+    const Encoding e = GetParam();
+    const double seconds = 0.6;
+    const QString path = tone(QString::fromLatin1(e.name) + ".wav", e.format, e.rate, e.channels, seconds);
+
+    bool pulled = false;
+    QObject::connect(&device, &QtSoundDevice::started, [&](qint16 slot) { pulled |= slot == 2; });
+    start(SoundDevice::Narration, path);
+    EXPECT_EQ(busy(SoundDevice::Narration), 1);
+
+    const int deadline = int(seconds * 1000) + QtSoundDevice::kWatchdogMarginMs + kSlackMs;
+    EXPECT_TRUE(audiotest::waitFor([&] { return busy(SoundDevice::Narration) == 0; }, deadline));
+    EXPECT_TRUE(pulled) << "the output never took any samples";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithServer, WithServerEncodings,
+    testing::Values(Encoding{"pcm16_44k_stereo", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2},
+                    Encoding{"pcm8_11k_mono", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 11025, 1},
+                    Encoding{"pcm24_48k_mono", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 48000, 1},
+                    Encoding{"ima_adpcm_22k_mono", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 22050, 1},
+                    Encoding{"ms_adpcm_22k_stereo", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 22050, 2},
+                    Encoding{"ulaw_8k_mono", SF_FORMAT_WAV | SF_FORMAT_ULAW, 8000, 1},
+                    Encoding{"alaw_8k_mono", SF_FORMAT_WAV | SF_FORMAT_ALAW, 8000, 1},
+                    Encoding{"float_16k_mono", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 16000, 1}),
+    [](const testing::TestParamInfo<Encoding>& info) { return std::string(info.param.name); });
+
+TEST_F(WithServerSound, LoopingMusicNeverHoldsUpNarration)
+{
+    const QString music = tone("music.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 2, 0.3);
+    const QString voice = tone("voice.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 0.5);
+    start(SoundDevice::Music, music, true);
+    EXPECT_EQ(busy(SoundDevice::Narration), 0);
+
+    start(SoundDevice::Narration, voice);
+    EXPECT_EQ(busy(SoundDevice::Narration), 1);
+    EXPECT_TRUE(audiotest::waitFor([&] { return busy(SoundDevice::Narration) == 0; },
+                                   500 + QtSoundDevice::kWatchdogMarginMs + kSlackMs));
+    // The music has wrapped around more than once meanwhile and sounds on, yet counts as free.
+    EXPECT_TRUE(device.isSounding(SoundDevice::Music));
+    EXPECT_EQ(busy(SoundDevice::Music), 0);
+}
+
+TEST_F(WithServerSound, SlotsSoundTogetherAndStopAlone)
+{
+    const QString longer = tone("long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 3.0);
+    start(SoundDevice::Narration, longer);
+    start(SoundDevice::Recording, longer);
+    EXPECT_EQ(busy(SoundDevice::Narration), 1);
+    EXPECT_EQ(busy(SoundDevice::Recording), 1);
+
+    device.selectSlot(SoundDevice::Narration);
+    device.action(SoundDevice::Stop);
+    EXPECT_EQ(busy(SoundDevice::Narration), 0);
+    EXPECT_EQ(busy(SoundDevice::Recording), 1);
+    EXPECT_TRUE(device.isSounding(SoundDevice::Recording));
+}
+
+TEST_F(WithServerSound, ReplayingASlotRestartsIt)
+{
+    const QString voice = tone("voice.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 0.4);
+    start(SoundDevice::Narration, voice);
+    device.action(SoundDevice::Play); // again, without a stop in between
+    EXPECT_EQ(busy(SoundDevice::Narration), 1);
+    EXPECT_TRUE(audiotest::waitFor([&] { return busy(SoundDevice::Narration) == 0; },
+                                   400 + QtSoundDevice::kWatchdogMarginMs + kSlackMs));
+}
+
+// ----- files that cannot play, with or without a server ---------------------------------
+
+struct BadFile {
+    const char* name;
+    const char* content; // nullptr: the file does not exist
+};
+
+class UnplayableFiles : public SoundDeviceTest, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(UnplayableFiles, ReturnAtOnceAndLeaveTheSlotFree)
+{
+    const BadFile b = GetParam();
+    QString path;
+    if (std::string(b.name) != "empty_name") {
+        path = dir.filePath(QString::fromLatin1(b.name) + ".wav");
+        if (b.content) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(b.content);
+        }
+    }
+    start(SoundDevice::Narration, path);
+    EXPECT_EQ(busy(SoundDevice::Narration), 0);
+    start(SoundDevice::Music, path, true);
+    EXPECT_EQ(busy(SoundDevice::Music), 0);
+    EXPECT_FALSE(device.isSounding(SoundDevice::Music));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnplayableFiles,
+    testing::Values(BadFile{"missing", nullptr}, BadFile{"empty_name", nullptr},
+                    BadFile{"zero_bytes", ""},
+                    BadFile{"garbage", "this is not a sound file at all, just text"},
+                    BadFile{"riff_header_only", "RIFF\x24\x00\x00\x00WAVEfmt "}),
+    [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// ----- no sound server at all -----------------------------------------------------------
+
+using WithoutServerSound = SoundDeviceTest;
+
+TEST_F(WithoutServerSound, EveryOperationReturnsAndNothingIsBusy)
+{
+    ASSERT_EQ(audiotest::expectedServer(), "none");
+    EXPECT_EQ(device.readyStatus(), 1);
+    const QString voice = tone("voice.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 0.5);
+    for (qint16 slot : {SoundDevice::Music, SoundDevice::Narration, SoundDevice::Recording}) {
+        start(slot, voice, slot == SoundDevice::Music);
+        EXPECT_EQ(busy(slot), 0) << "slot " << slot;
+        EXPECT_FALSE(device.isSounding(slot));
+    }
+    device.shutdown();
+    device.action(SoundDevice::Play);
+    EXPECT_EQ(busy(SoundDevice::Music), 0);
+}
+
+} // namespace
