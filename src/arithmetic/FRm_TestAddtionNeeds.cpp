@@ -1,0 +1,16 @@
+// What FRm_TestAddtion may request from the content tree (see ContentNeeds.h).
+#include "shell/ContentCheck.h"
+
+namespace course {
+namespace {
+
+const bool registered = registerContentNeeds([](const QString& root) {
+    Q_UNUSED(root);
+    ScreenNeeds s{QStringLiteral("FRm_TestAddtion"), {}};
+    s.needs.push_back(needSkin(QStringLiteral("TestEAddtion.skn"), QStringList{QStringLiteral("Butok"), QStringLiteral("ButExit")}));
+    s.needs.push_back(needFile(ContentNeed::Wav, QStringLiteral("Data\\Sound\\games\\393.wav")));
+    return s;
+});
+
+} // namespace
+} // namespace course
