@@ -175,9 +175,11 @@ TEST_F(SoundOperationsTest, MissingFilesReturnAtOnce)
     PlayAfterCurrent(path("Data\\SOUND\\Hega\\1.wav"));
     EXPECT_EQ(clock.nowMs(), 0);
     EXPECT_EQ(sound->playing(2), file("Data/SOUND/Hega/1.wav"));
-    for (const SoundRequest& r : SoundLog::peek())
-        if (r.path.endsWith(QStringLiteral("99.wav")) || r.path.endsWith(QStringLiteral("98.wav")))
+    for (const SoundRequest& r : SoundLog::peek()) {
+        if (r.path.endsWith(QStringLiteral("99.wav")) || r.path.endsWith(QStringLiteral("98.wav"))) {
             EXPECT_TRUE(r.resolved.isEmpty()) << qPrintable(r.path);
+        }
+    }
 }
 
 TEST_F(SoundOperationsTest, PathsAreFoundWhateverTheirLetterCase)
