@@ -25,6 +25,10 @@
 #include <cstdio>
 #include <vector>
 
+#ifndef COURSE_SOURCE_DIR
+#define COURSE_SOURCE_DIR "."
+#endif
+
 using namespace course;
 
 namespace {
