@@ -43,7 +43,7 @@ public:
     // Audio queued ahead in the output, and how often it is topped up: long enough to
     // ride out a busy event loop, short enough that stopping is immediate anyway.
     static constexpr int kBufferMs = 500;
-    static constexpr int kFeedIntervalMs = 50;
+    static constexpr int kFeedIntervalMs = 100;
 
 signals:
     // The first samples of what `slot` plays went to the output.

@@ -14,7 +14,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/course-audio.XXXXXX")
 pa_pid=""
 keepalive_pid=""
 cleanup() {
-  if [[ -n "$keepalive_pid" ]]; then kill "$keepalive_pid" 2>/dev/null || true; fi
+  if [[ -n "$keepalive_pid" ]]; then
+    kill "$keepalive_pid" 2>/dev/null || true
+    wait "$keepalive_pid" 2>/dev/null || true
+  fi
   if [[ -n "$pa_pid" ]] && kill -0 "$pa_pid" 2>/dev/null; then
     kill "$pa_pid" 2>/dev/null || true
     for _ in $(seq 50); do kill -0 "$pa_pid" 2>/dev/null || break; sleep 0.1; done
@@ -74,7 +77,7 @@ case "$mode" in
     # An idle null sink runs two seconds ahead and does not rewind for a new stream, so
     # sounds would start late; a silent low-latency stream keeps it as prompt as a card.
     pacat --playback --raw --rate=8000 --channels=1 --format=s16le --latency-msec=40 \
-      --stream-name=keepalive /dev/zero &
+      --stream-name=keepalive /dev/zero 2>/dev/null &
     keepalive_pid=$!
     export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
     export COURSE_AUDIO_EXPECT=server
