@@ -184,8 +184,12 @@ int main(int argc, char** argv)
         stage.show();
 
     frm_start::programFolder() = programFolder;
-    if (cli.isSet(screenOpt))
-        frm_start::firstScreen() = cli.value(screenOpt);
+    if (cli.isSet(screenOpt)) {
+        if (Navigator::hasFactory(cli.value(screenOpt)))
+            frm_start::firstScreen() = cli.value(screenOpt);
+        else
+            std::fprintf(stderr, "no screen %s in this program; starting as usual\n", qPrintable(cli.value(screenOpt)));
+    }
 
     std::unique_ptr<ScriptDriver> driver;
     if (scripted) {
@@ -215,6 +219,9 @@ int main(int argc, char** argv)
                     const qint64 due = virt->nextDue();
                     if (due < 0 || driver->finished()) {
                         pump->stop();
+                        // A script that ends without `quit` would otherwise leave the
+                        // program idling on a clock that no longer moves.
+                        platform().exitProcess(driver->errors() ? 3 : 0);
                         return;
                     }
                     virt->advanceTo(due);

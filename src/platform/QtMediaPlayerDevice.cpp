@@ -44,10 +44,9 @@ QtMediaPlayerDevice::QtMediaPlayerDevice(QObject* parent)
 QtMediaPlayerDevice::~QtMediaPlayerDevice()
 {
     m_player->stop();
-    // The widget may sit on a stage that outlives this player; it is ours to delete only
-    // while nobody has taken it.
-    if (m_video && !m_video->parent())
-        delete m_video.data();
+    // The stage only borrows the picture: it goes with the player, or its last frame
+    // would stay over whatever screen comes next.
+    delete m_video.data();
 }
 
 void QtMediaPlayerDevice::setFile(const QString& path)

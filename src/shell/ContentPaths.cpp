@@ -46,6 +46,7 @@ QString ContentResolver::rootFolder() const { return root_; }
 
 void ContentResolver::clearCache()
 {
+    ++generation_;
     listings_.clear();
     canonicalRoot_.clear();
 }

@@ -28,8 +28,11 @@ public:
     void clearCache();
 
     QString rootFolder() const; // the file-system folder DataRoot names
+    // Changes whenever earlier answers may no longer hold (new root, cache cleared).
+    quint64 generation() const { return generation_; }
 
 private:
+    quint64 generation_ = 0;
     // One folder's entries: case-folded name -> actual names (several when they differ only
     // in case), read once per folder until clearCache().
     using Listing = QHash<QString, QStringList>;

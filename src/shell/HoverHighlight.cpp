@@ -2,16 +2,23 @@
 
 #include "shell/Screen.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace course {
 
 namespace {
+// Every loaded element of the array, in index order (elements may have gaps).
 template <class Fn>
 void forEachElement(Screen& screen, const QString& labels, Fn fn)
 {
-    const int n = screen.arrayCount(labels);
-    for (int i = 0; i < n; ++i)
-        if (Widget* w = screen.find(labels, i))
-            fn(*w);
+    std::vector<Widget*> elements;
+    for (Widget* w : screen.widgets())
+        if (w->name == labels && w->index >= 0)
+            elements.push_back(w);
+    std::sort(elements.begin(), elements.end(), [](Widget* a, Widget* b) { return a->index < b->index; });
+    for (Widget* w : elements)
+        fn(*w);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "shell/ContentPaths.h"
 #include "shell/Cp1256.h"
+#include "shell/Globals.h"
 #include "shell/Logging.h"
 
 #include <QFile>
@@ -332,9 +333,38 @@ const IniDocument& cachedIniDocument(const QString& fileSystemPath)
 
 void clearIniCache() { fileCache().clear(); }
 
+namespace {
+// Resolving a content path walks the tree and canonicalises it; the screens ask for the
+// same few files over and over, so remember where each one was found. The file itself is
+// still checked at every lookup (cachedFile), which also notices a file that went away.
+QString resolvedIniPath(const QString& file)
+{
+    struct Memo {
+        quint64 generation = 0;
+        QString contentRoot;
+        QHash<QString, QString> paths;
+    };
+    static Memo memo;
+    ContentResolver& resolver = contentResolver();
+    if (memo.generation != resolver.generation() || memo.contentRoot != DataRoot) {
+        memo.paths.clear();
+        memo.generation = resolver.generation();
+        memo.contentRoot = DataRoot;
+    }
+    if (auto it = memo.paths.constFind(file); it != memo.paths.constEnd())
+        return *it;
+    const QString path = ResolveContentPath(file);
+    if (!path.isEmpty() && memo.paths.size() < 4096)
+        memo.paths.insert(file, path);
+    return path;
+}
+
+void forgetResolvedIniPaths() { contentResolver().clearCache(); }
+} // namespace
+
 QString ReadIniString(const QString& section, const QString& key, const QString& file)
 {
-    const QString path = ResolveContentPath(file);
+    QString path = resolvedIniPath(file);
     if (path.isEmpty()) {
         static QSet<QString> warned;
         if (!warned.contains(file)) {
@@ -344,8 +374,14 @@ QString ReadIniString(const QString& section, const QString& key, const QString&
         return QString();
     }
     const CachedFile* cached = cachedFile(path);
-    if (!cached)
-        return QString();
+    if (!cached) {
+        // Gone from where it was found: look again, it may have moved or changed case.
+        forgetResolvedIniPaths();
+        path = ResolveContentPath(file);
+        cached = path.isEmpty() ? nullptr : cachedFile(path);
+        if (!cached)
+            return QString();
+    }
     const auto s = cached->sectionIndex.constFind(asciiLower(section));
     if (s == cached->sectionIndex.constEnd())
         return QString();

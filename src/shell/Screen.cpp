@@ -79,9 +79,12 @@ Widget& Screen::w(const QString& name, int index)
 {
     if (Widget* found = find(name, index))
         return *found;
-    qCWarning(lcScreen) << name_ << "has no widget" << name << index;
-    nullWidget_ = std::make_unique<Widget>(WidgetKind::PlainLabel, name, index);
-    return *nullWidget_;
+    auto& standIn = missing_[{name, index}];
+    if (!standIn) {
+        qCWarning(lcScreen) << name_ << "has no widget" << name << index;
+        standIn = std::make_unique<Widget>(WidgetKind::PlainLabel, name, index);
+    }
+    return *standIn;
 }
 
 std::vector<Widget*> Screen::widgets()

@@ -79,7 +79,8 @@ private:
     std::vector<std::unique_ptr<Widget>> widgets_;
     std::shared_ptr<WidgetSetState> state_;
     SkinState skin_;
-    std::unique_ptr<Widget> nullWidget_;
+    // Stand-ins for names the design lacks; kept so references to them stay valid.
+    std::map<std::pair<QString, int>, std::unique_ptr<Widget>> missing_;
 };
 
 } // namespace course

@@ -107,9 +107,11 @@ TEST_F(SpellingTest, BothScreensAreLaidOutAtTheDesignPlaces)
         } ends[] = {{0, 10905, 5850}, {14, 810, 6030}, {15, 9645, 6960}, {27, 1455, 7260}};
         for (const auto& e : ends)
             EXPECT_EQ(s.w("labelword", e.k).geometry.topLeft(), QPoint(e.left - sc.shift, e.top - sc.shift)) << e.k;
-        for (int k = 1; k < 28; ++k)
-            if (k != 15)
+        for (int k = 1; k < 28; ++k) {
+            if (k != 15) {
                 EXPECT_LT(s.w("labelword", k).geometry.left(), s.w("labelword", k - 1).geometry.left()) << "right to left";
+            }
+        }
         UnloadScreen(s);
     }
 }
@@ -226,8 +228,9 @@ TEST_F(SpellingTest, TheWholeWordIsJudgedOnceEveryPlaceIsFilled)
         EXPECT_EQ(started(), QStringList{c.sound});
         EXPECT_TRUE(s.w("Timer1").isEnabled());
         EXPECT_EQ(s.quiz().CurrentQuestion, 1);
-        if (!c.rightLetters) // the wrong letters stay; the right ones are not shown
+        if (!c.rightLetters) { // the wrong letters stay; the right ones are not shown
             EXPECT_TRUE(shown(s).contains(QChar(0x063A)));
+        }
         advance(2499);
         EXPECT_EQ(s.quiz().CurrentQuestion, 1);
         advance(1);
