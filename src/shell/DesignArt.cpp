@@ -337,10 +337,10 @@ void directions(QPainter& p, int frame)
     p.setBrush(QColor(225, 240, 255));
     p.drawEllipse(c, 80, 80);
     static const QString names[] = {QStringLiteral("فوق"), QStringLiteral("يمين"), QStringLiteral("تحت"), QStringLiteral("يسار")};
-    static const QPointF spots[] = {{0, -62}, {56, 0}, {0, 62}, {-56, 0}};
+    static const QPointF spots[] = {{0, -60}, {58, 0}, {0, 60}, {-58, 0}};
     for (int i = 0; i < 4; ++i) {
         const bool lit = frame == 2 * i;
-        text(p, QRectF(c.x() + spots[i].x() - 30, c.y() + spots[i].y() - 16, 60, 32), names[i],
+        text(p, QRectF(c.x() + spots[i].x() - 22, c.y() + spots[i].y() - 16, 44, 32), names[i],
              lit ? QColor(230, 80, 30) : QColor(120, 140, 170), lit ? 22 : 16);
     }
     p.save();
@@ -348,7 +348,7 @@ void directions(QPainter& p, int frame)
     p.rotate(frame * 45);
     p.setPen(QPen(QColor(200, 90, 20), 2));
     p.setBrush(QColor(250, 150, 40));
-    p.drawPolygon(QPolygonF({QPointF(0, -48), QPointF(14, -18), QPointF(5, -18), QPointF(5, 18), QPointF(-5, 18), QPointF(-5, -18), QPointF(-14, -18)}));
+    p.drawPolygon(QPolygonF({QPointF(0, -34), QPointF(12, -12), QPointF(4, -12), QPointF(4, 14), QPointF(-4, 14), QPointF(-4, -12), QPointF(-12, -12)}));
     p.restore();
     p.setBrush(QColor(60, 120, 200));
     p.setPen(Qt::NoPen);
@@ -388,7 +388,7 @@ void helpPicture(QPainter& p)
         case 4: p.setBrush(Qt::NoBrush); p.drawPolyline(QPolygonF({m + QPointF(-14, 0), m + QPointF(-4, 12), m + QPointF(16, -14)})); break;
         default: p.setBrush(Qt::NoBrush); p.drawRect(QRectF(m.x() - 12, m.y() - 18, 22, 36)); p.drawLine(m + QPointF(-22, 0), m + QPointF(0, 0)); break;
         }
-        text(p, QRectF(40, 80 + i * 62, 490, 52), rows[i].label, QColor(70, 50, 40), 26, Qt::AlignVCenter | Qt::AlignRight);
+        text(p, QRectF(40, 80 + i * 62, 490, 52), rows[i].label, QColor(70, 50, 40), 26, Qt::AlignVCenter | Qt::AlignRight | Qt::AlignAbsolute);
     }
     text(p, QRectF(40, 440, 560, 32), QStringLiteral("اضغط على الصورة للعودة"), QColor(150, 90, 40), 20);
 }

@@ -1,6 +1,7 @@
 // content-builder --data <tables folder> --out <.../Arabic>: writes the whole sample
 // course. Deterministic: the same tables and tools give the same files.
 #include "Builder.h"
+#include "shell/DesignArt.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +64,22 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--preview-skin")) // content-builder --preview-skin X.skn out.png
         return previewSkin(args.value(2), args.value(3));
+    if (args.value(1) == QLatin1String("--design-sheet")) { // content-builder --design-sheet out.png
+        QStringList files;
+        QTemporaryDir dir;
+        QStringList names = {QStringLiteral("help"), QStringLiteral("exit"), QStringLiteral("assistant"), QStringLiteral("microphone"),
+                             QStringLiteral("slideshow"), QStringLiteral("clock-dial"), QStringLiteral("drag-icon")};
+        for (int i = 1; i <= 4; ++i) names << QStringLiteral("chooser%1").arg(i);
+        for (int i = 0; i < 10; ++i) names << QStringLiteral("clock-example%1").arg(i);
+        for (int i = 0; i < 8; ++i) names << QStringLiteral("directions%1").arg(i);
+        names << QStringLiteral("slideshow-frames");
+        for (const QString& n : names) {
+            const QImage img = n == QLatin1String("slideshow-frames") ? course::designFrames(QStringLiteral("slideshow")).at(1) : course::designPicture(n);
+            files << dir.path() + QLatin1Char('/') + n + QStringLiteral(".png");
+            img.save(files.last());
+        }
+        return contactSheet(args.value(2), QStringList{QStringLiteral("--grid=6x260")} + files);
+    }
     if (args.value(1) == QLatin1String("--contact-sheet")) // content-builder --contact-sheet out.png pictures...
         return contactSheet(args.value(2), args.mid(3));
     const int d = int(args.indexOf(QStringLiteral("--data"))), o = int(args.indexOf(QStringLiteral("--out")));
