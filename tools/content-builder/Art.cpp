@@ -323,21 +323,45 @@ void season(D& d, const QString& s)
     }
 }
 
-void ordinalScene(D& d, int n, int frame)
+void ordinalScene(QPainter& p, const QRectF& r, int n, int frame)
 {
-    // Ten children in a line; the n-th (counted from the right, as Arabic is read) is lit.
-    d.r(2, 70, 96, 12, 4, QColor(120, 200, 110), 0);
+    // Ten children running to the finish flag on the right; counted from the flag (the
+    // way Arabic is read), the n-th is lit and jumps. Drawn across the whole rectangle.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double step = r.width() / 11.0, s = std::min(step * 0.8, r.height() * 0.3);
+    const double ground = r.top() + r.height() * 0.8;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 200, 110));
+    p.drawRoundedRect(QRectF(r.left(), ground, r.width(), r.height() * 0.12), 4, 4);
+    const double flagX = r.right() - step * 0.4;
+    p.setPen(QPen(QColor(90, 70, 60), std::max(1.0, s * 0.08)));
+    p.drawLine(QPointF(flagX, ground), QPointF(flagX, ground - s * 2.6));
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 2; ++j) {
+            p.fillRect(QRectF(flagX - s * (0.2 * (i + 1)), ground - s * (2.6 - 0.2 * j), s * 0.2, s * 0.2), (i + j) % 2 ? Qt::white : Qt::black);
+        }
     for (int i = 0; i < 10; ++i) {
-        const double x = 92 - i * 9.2;
+        const double x = flagX - step * (i + 1);
         const bool lit = i + 1 == n;
-        const double up = lit && frame % 2 ? 5 : 0;
-        d.r(x - 3.5, 56 - up, 7, 14, 3, lit ? QColor(250, 170, 30) : QColor(140, 170, 220));
-        d.e(x, 50 - up, 4, 4, kSkin, 1);
-        if (lit) { d.p.setBrush(QColor(255, 220, 60)); d.path(starPath(x, 36 - up, 6, 2.8), QColor(255, 220, 60), 1); }
+        const double up = lit && frame % 2 ? s * 0.35 : 0;
+        const QColor shirt = lit ? QColor(250, 160, 30) : QColor::fromHsv((i * 37) % 360, 90, 230);
+        p.setPen(QPen(shirt.darker(160), std::max(1.0, s * 0.06)));
+        p.setBrush(shirt);
+        p.drawRoundedRect(QRectF(x - s * 0.3, ground - s * 1.2 - up, s * 0.6, s * 1.2), s * 0.25, s * 0.25);
+        p.setBrush(QColor(247, 205, 165));
+        p.drawEllipse(QPointF(x, ground - s * 1.45 - up), s * 0.32, s * 0.32);
+        if (lit) {
+            QPainterPath star = starPath(x, ground - s * 2.3 - up, s * 0.4, s * 0.18);
+            p.setBrush(QColor(255, 215, 40));
+            p.setPen(QPen(QColor(200, 140, 0), 1));
+            p.drawPath(star);
+            p.setFont(arabicFont(std::max(s * 0.7, r.height() * 0.14)));
+            p.setPen(QColor(200, 60, 40));
+            p.drawText(QRectF(x - step / 2, ground + r.height() * 0.02, step, r.height() * 0.18), Qt::AlignCenter, QString::number(n));
+        }
     }
-    d.p.setFont(arabicFont(15));
-    d.p.setPen(QColor(200, 60, 40));
-    d.p.drawText(QRectF(0, 82, 100, 18), Qt::AlignCenter, QString::number(n));
+    p.restore();
 }
 
 using Painter = std::function<void(D&)>;
@@ -627,7 +651,7 @@ const QHash<QString, Painter>& subjects()
         const std::pair<const char*, double> arrows[] = {{"up", 0}, {"right", 90}, {"down", 180}, {"left", 270}};
         for (const auto& [name, a] : arrows) m[QLatin1String(name)] = [a = a](D& d) { arrow(d, a, QColor(250, 150, 40)); };
         for (const char* w : {"up", "down", "right", "left", "front", "behind"}) m[QStringLiteral("dir-") + QLatin1String(w)] = [w = QString::fromLatin1(w)](D& d) { directionScene(d, w); };
-        for (int n = 1; n <= 10; ++n) m[QStringLiteral("ordinal-%1").arg(n)] = [n](D& d) { ordinalScene(d, n, d.frame); };
+        for (int n = 1; n <= 10; ++n) m[QStringLiteral("ordinal-%1").arg(n)] = [](D&) {}; // drawn wide, see drawSubject
         m[QStringLiteral("monitor")] = [](D& d) { d.r(8, 10, 84, 60, 5, QColor(70, 80, 100)); d.r(14, 16, 72, 48, 2, QColor(120, 200, 250)); d.e(36, 40, 8, 8, QColor(255, 220, 60), 0); d.poly({{50, 64}, {40, 84}, {60, 84}}, QColor(90, 100, 120)); d.r(28, 84, 44, 6, 2, QColor(90, 100, 120)); };
         m[QStringLiteral("keyboard")] = [](D& d) { d.r(4, 30, 92, 44, 5, QColor(80, 90, 110)); for (int r = 0; r < 3; ++r) for (int k = 0; k < 9; ++k) d.r(9 + k * 9.5, 35 + r * 11, 8, 8, 1.5, QColor(235, 235, 245), 0.6); d.r(26, 35 + 33, 48, 0, 1, Qt::white, 0); };
         m[QStringLiteral("computer-mouse")] = [](D& d) { d.arc(50, 16, 20, 12, 0, 180, 2.5, kDark); d.e(50, 58, 24, 34, QColor(230, 232, 240)); d.line(50, 26, 50, 50, 1.5, kDark); d.r(47, 32, 6, 10, 3, QColor(120, 130, 150)); };
@@ -688,6 +712,10 @@ bool knownSubject(const QString& id) { return subjects().contains(id); }
 
 void drawSubject(QPainter& p, const QRectF& r, const QString& id, int frame)
 {
+    if (id.startsWith(QLatin1String("ordinal-"))) {
+        ordinalScene(p, r, id.mid(8).toInt(), frame);
+        return;
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const double s = std::min(r.width(), r.height()) / 100.0;
