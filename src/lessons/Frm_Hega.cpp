@@ -15,25 +15,24 @@ namespace course {
 
 COURSE_REGISTER_SCREEN(Frm_Hega);
 
-// Layout (twips: left, top, width, height). Everything the screen draws stays in the top
-// band (above 4100) and the microphone's corner, so the skin's 28 letter buttons and its
-// four buttons have the rest of the screen. Words read right to left: word 1 on the right.
+// Layout (twips: left, top, width, height), on the panels of the lesson's artwork. Words
+// read right to left: word 1 on the right, each word under its picture.
 //
-//   MyLabel(0)   the letter            9060,  240, 2700, 2100
-//   AniGIF6      slideshow toggle      9660, 2460, 1500, 1500
-//   MyWord(0)    word 1                6120,  240, 2700,  800
-//   AniGIF1(0)   picture of word 1     6120, 1140, 2700, 2800
-//   MyWord(1)    word 2                3180,  240, 2700,  800
-//   AniGIF1(1)   picture of word 2     3180, 1140, 2700, 2800
-//   MyWord(2)    word 3                 240,  240, 2700,  800
-//   AniGIF1(2)   picture of word 3      240, 1140, 2700, 2800
+//   MyLabel(0)   the letter            9150,  900, 2550, 2250
+//   AniGIF6      slideshow toggle      9750, 3390, 1500, 1050
+//   AniGIF1(0)   picture of word 1     6300,  930, 2400, 1920
+//   MyWord(0)    word 1                6150, 2940, 2700,  750
+//   AniGIF1(1)   picture of word 2     3450,  930, 2400, 1920
+//   MyWord(1)    word 2                3300, 2940, 2700,  750
+//   AniGIF1(2)   picture of word 3      600,  930, 2400, 1920
+//   MyWord(2)    word 3                 450, 2940, 2700,  750
 //   picmic       microphone           10920, 7560,  900, 1200 (the recorder's usual place)
 
 namespace {
 const QString kMyWord = QStringLiteral("MyWord");
 const QColor kRestAfterLabel(255, 128, 255);
 const QColor kRestAfterBackground(0, 255, 0);
-constexpr int kColumnLeft[3] = {6120, 3180, 240};
+constexpr int kColumnLeft[3] = {6150, 3300, 450};
 
 QString folder() { return DataRoot + QStringLiteral("Data\\SOUND\\Hega\\"); }
 QString letterData() { return DataRoot + QStringLiteral("Data\\Hega.Ved"); }
@@ -41,9 +40,9 @@ QString letterData() { return DataRoot + QStringLiteral("Data\\Hega.Ved"); }
 
 void Frm_Hega::design(Design& d)
 {
-    d.add(WidgetKind::EffectLabel, QStringLiteral("MyLabel"), 0, QRect(9060, 240, 2700, 2100));
+    d.add(WidgetKind::EffectLabel, QStringLiteral("MyLabel"), 0, QRect(9150, 900, 2550, 2250));
     d.array(WidgetKind::EffectLabel, kMyWord, 3, [this](Widget& w, int i) {
-        w.geometry = QRect(kColumnLeft[i], 240, 2700, 800);
+        w.geometry = QRect(kColumnLeft[i], 2940, 2700, 750);
         w.onClick = [this](int index) {
             if (SlideshowOn || CurrentLetter == 0)
                 return;
@@ -52,8 +51,8 @@ void Frm_Hega::design(Design& d)
         w.onMouseMove = [this](int index, int, int, double, double) { HoverHighlight(*this, kMyWord, index, kRestAfterLabel); };
     });
     d.array(WidgetKind::EffectImage, QStringLiteral("AniGIF1"), 3,
-            [](Widget& w, int i) { w.geometry = QRect(kColumnLeft[i], 1140, 2700, 2800); });
-    Widget& toggle = d.add(WidgetKind::AnimatedPicture, QStringLiteral("AniGIF6"), -1, QRect(9660, 2460, 1500, 1500));
+            [](Widget& w, int i) { w.geometry = QRect(kColumnLeft[i] + 150, 930, 2400, 1920); });
+    Widget& toggle = d.add(WidgetKind::AnimatedPicture, QStringLiteral("AniGIF6"), -1, QRect(9750, 3390, 1500, 1050));
     toggle.setPicture(DesignPicture(QStringLiteral("slideshow")));
     toggle.stopAnimation(); // still until the child starts the slideshow
     toggle.onClick = [this](int) { toggleSlideshow(); };

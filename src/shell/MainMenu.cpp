@@ -45,7 +45,7 @@ void Frm_Main::design(Design& d)
     d.timer(QStringLiteral("Timer1"), 60000).onTick = [this] {
         skin().startAnimation(QStringLiteral("New Animation"), now());
     };
-    Widget& assistant = d.add(WidgetKind::AnimatedPicture, QStringLiteral("AniGIF1"), -1, QRect(300, 6600, 2100, 2250));
+    Widget& assistant = d.add(WidgetKind::AnimatedPicture, QStringLiteral("AniGIF1"), -1, QRect(600, 5400, 2250, 2550));
     assistant.tag = QStringLiteral("المساعد");
     assistant.setPicture(ContentOrDesignPicture(DataRoot + QStringLiteral("Data\\Assistant.gif"), QStringLiteral("assistant")));
     assistant.startAnimation();
