@@ -237,6 +237,31 @@ void panel(QPainter& p, const QRect& r)
     p.drawPath(pp);
 }
 
+// Small friendly drawings scattered where no widget, button or banner stands.
+void decorate(QPainter& p, const Spec& s)
+{
+    static const char* ids[] = {"shape-star", "balloon", "flower", "butterfly", "sun", "kite", "ball", "star"};
+    quint32 seed = qHash(s.file) ^ 0x9e3779b9u;
+    int placed = 0;
+    for (int y = 64; y + 56 < 530 && placed < 7; y += 62)
+        for (int x = 12; x + 56 < 790 && placed < 7; x += 66) {
+            seed = seed * 1664525u + 1013904223u;
+            if ((seed >> 24) % 10 >= 3) continue;
+            const QRect spot(x, y, 52, 52), clear = spot.adjusted(-12, -12, 12, 12);
+            bool free = !clear.intersects(QRect(240, 0, 320, 60));
+            for (const QRect& r : s.panels) free = free && !clear.intersects(r);
+            for (const Btn& b : s.buttons) free = free && !clear.intersects(b.rect);
+            if (!free) continue;
+            p.save();
+            p.setOpacity(0.6);
+            p.translate(spot.center());
+            p.rotate(double(int((seed >> 8) % 40) - 20));
+            drawSubject(p, QRectF(-26, -26, 52, 52), QLatin1String(ids[(seed >> 16) % 8]));
+            p.restore();
+            ++placed;
+        }
+}
+
 QImage background(const Spec& s)
 {
     QImage img(800, 600, QImage::Format_RGB32);
@@ -267,6 +292,7 @@ QImage background(const Spec& s)
         return img;
     }
     banner(p, s.title, s.theme);
+    decorate(p, s);
     for (const QRect& r : s.panels) panel(p, r);
     for (const auto& [r, t] : s.notes) drawArabic(p, r, t, s.theme.darker(200), r.height() * 0.7, true, QColor(255, 255, 255, 170));
     if (s.extra) s.extra(p);
@@ -677,7 +703,7 @@ static std::vector<Spec> specs()
     }
     { // three words (also the seasons and opposites tests)
         Spec s{QStringLiteral("Test3Word.skn"), QString(), QColor(140, 200, 120), {QRect(26, 44, 210, 106), QRect(294, 44, 210, 106), QRect(558, 44, 210, 106),
-                                                                                 QRect(466, 306, 190, 136), QRect(24, 194, 168, 112)}, {}, {}, {}};
+                                                                                 QRect(434, 306, 233, 136), QRect(24, 194, 168, 112)}, {}, {}, {}};
         counters(s, QRect(220, 400, 60, 38), QRect(220, 474, 60, 38));
         bottomBar(s, quiz, 150);
         all.push_back(s);
