@@ -1,5 +1,6 @@
 #include "lessons/Frm_Hega.h"
 
+#include "lessons/LessonButtons.h"
 #include "lessons/Leaving.h"
 #include "shell/ArabicText.h"
 #include "shell/DesignPicture.h"
@@ -79,23 +80,14 @@ void Frm_Hega::onLoad()
 
 void Frm_Hega::onSkinPress(const QString& element)
 {
-    if (element == QLatin1String("ButTest")) {
-        if (ShowScreenNamed(QStringLiteral("Frm_TestHega")))
-            UnloadScreen(*this);
-    } else if (element == QLatin1String("ButExit")) {
-        LeaveWithReturnSound(*this, QStringLiteral("Frm_Main"));
-    } else if (element == QLatin1String("ButRecord")) {
-        StartRecording(*this, RecorderState);
-    } else if (element == QLatin1String("ButSound")) {
-        StopRecordingAndPlay(*this, RecorderState);
-    } else {
-        for (qint16 n = 1; n <= 28; ++n) {
-            if (element != QStringLiteral("Ch") + NumberToText(n))
-                continue;
-            if (!SlideshowOn)
-                FillMyHerf(n);
-            return;
-        }
+    if (HandleLessonButton(*this, element, QStringLiteral("Frm_TestHega"), RecorderState))
+        return;
+    for (qint16 n = 1; n <= 28; ++n) {
+        if (element != QStringLiteral("Ch") + NumberToText(n))
+            continue;
+        if (!SlideshowOn)
+            FillMyHerf(n);
+        return;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "lessons/Frm_word.h"
 
+#include "lessons/LessonButtons.h"
 #include "lessons/Leaving.h"
 #include "shell/ArabicText.h"
 #include "shell/Globals.h"
@@ -67,15 +68,8 @@ void Frm_word::onLoad()
 void Frm_word::onSkinPress(const QString& element)
 {
     Widget& list = w(QStringLiteral("List1"));
-    if (element == QLatin1String("ButTest")) {
-        if (ShowScreenNamed(QStringLiteral("Frm_TestWord")))
-            UnloadScreen(*this);
-    } else if (element == QLatin1String("ButExit")) {
-        LeaveWithReturnSound(*this, QStringLiteral("Frm_Main"));
-    } else if (element == QLatin1String("ButRecord")) {
-        StartRecording(*this, RecorderState);
-    } else if (element == QLatin1String("ButSound")) {
-        StopRecordingAndPlay(*this, RecorderState);
+    if (HandleLessonButton(*this, element, QStringLiteral("Frm_TestWord"), RecorderState)) {
+        return;
     } else if (element == QLatin1String("ButNext")) {
         if (list.listIndex >= 0 && list.listIndex < list.items.size() - 1) {
             ++list.listIndex;

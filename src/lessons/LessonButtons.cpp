@@ -1,0 +1,27 @@
+#include "lessons/LessonButtons.h"
+
+#include "lessons/Leaving.h"
+#include "shell/Navigator.h"
+#include "shell/VoiceRecorder.h"
+
+namespace course {
+
+bool HandleLessonButton(Screen& lesson, const QString& element, const QString& testScreen, qint16& recorderState)
+{
+    if (element == QLatin1String("ButTest")) {
+        // Stay put when the test is not part of this program.
+        if (ShowScreenNamed(testScreen))
+            UnloadScreen(lesson);
+    } else if (element == QLatin1String("ButExit")) {
+        LeaveWithReturnSound(lesson, QStringLiteral("Frm_Main"));
+    } else if (element == QLatin1String("ButRecord")) {
+        StartRecording(lesson, recorderState);
+    } else if (element == QLatin1String("ButSound")) {
+        StopRecordingAndPlay(lesson, recorderState);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace course
