@@ -132,7 +132,7 @@ void Builder::dictionary()
 {
     std::map<QString, std::vector<QStringList>> cats;
     for (const QStringList& r : readTable(data, QStringLiteral("dictionary.tsv")))
-        if (r.size() >= 4) cats[r[0]].push_back(r);
+        if (!r[3].isEmpty()) cats[r[0]].push_back(r); // word lines; category lines have no picture field
     int serial = 0;
     for (auto& [cat, rows] : cats) {
         IniText ini;

@@ -84,6 +84,7 @@ void Builder::banks()
                 }
                 answers = r.mid(2);
             }
+            while (!answers.isEmpty() && answers.last().isEmpty()) answers.removeLast();
             for (int k = 0; k < answers.size(); ++k) {
                 const QString word = wordOf(answers[k]), art = pictureOf(answers[k]);
                 ini.set(sec, QStringLiteral("A%1").arg(k + 1), word);

@@ -603,7 +603,7 @@ static std::vector<Spec> specs()
         Spec s{QStringLiteral("Dict.skn"), QStringLiteral("القاموس المصور"), QColor(240, 180, 80), {tw(6645, 5955, 4050, 1185), tw(6840, 1575, 3660, 3465)}, {}, {}, {}};
         int k = 0;
         for (const QStringList& r : readTable(D, QStringLiteral("dictionary.tsv"))) {
-            if (r.size() != 3) continue;
+            if (!r[3].isEmpty()) continue; // category lines only
             s.buttons.push_back({r[0], QRect(322 - (k % 4) * 102, 66 + (k / 4) * 112, 98, 106), r[1], QColor::fromHsv((k * 23) % 360, 150, 220), r[2], Look::Card});
             ++k;
         }

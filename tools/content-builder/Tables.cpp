@@ -10,7 +10,10 @@ std::vector<QStringList> readTable(const QString& dataFolder, const QString& nam
     for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         const QString l = QString(line).remove(QLatin1Char('\r'));
         if (l.trimmed().isEmpty() || l.startsWith(QLatin1Char('#'))) continue;
-        rows.push_back(l.split(QLatin1Char('\t')));
+        QStringList fields = l.split(QLatin1Char('\t'));
+        // Short lines are padded, so a field left out reads as empty rather than out of range.
+        while (fields.size() < 12) fields.append(QString());
+        rows.push_back(fields);
     }
     return rows;
 }
