@@ -489,11 +489,10 @@ std::vector<QImage> designFrames(const QString& name)
     if (name == QLatin1String("assistant"))
         for (int f = 0; f < 6; ++f) frames.push_back(render(name, {}, f));
     else if (name == QLatin1String("slideshow"))
-        for (int f = 1; f <= 4; ++f) frames.push_back(render(name, {}, f));
+        // The still picture first (what a stopped toggle shows), then the running letters.
+        for (int f = 0; f <= 4; ++f) frames.push_back(render(name, {}, f));
     else if (name == QLatin1String("slideshow-still"))
         frames.push_back(render(QStringLiteral("slideshow"), {}, 0));
-    else if (name == QLatin1String("microphone"))
-        for (int f = 0; f < 2; ++f) frames.push_back(render(name, {}, f));
     else if (name == QLatin1String("directions"))
         for (int f = 0; f < 8; ++f) frames.push_back(render(QStringLiteral("directions%1").arg(f), {}, 0));
     else if (QImage single = designPicture(name); !single.isNull())

@@ -16,8 +16,10 @@ namespace course {
 // image.
 QImage designPicture(const QString& name, QSize size = {});
 
-// The frames of an animated design picture ("assistant", "slideshow" while it runs,
-// "microphone", "directions"); other names give their single picture.
+// The frames of an animated design picture: "assistant" (a wave and a blink), "slideshow"
+// (the still picture, then the running letters), "directions" (the eight directions);
+// other names give their single picture. The microphone is one picture: its blinking is
+// the recorder's timer showing and hiding it.
 std::vector<QImage> designFrames(const QString& name);
 
 } // namespace course
