@@ -22,11 +22,11 @@ void StyleArabicLabel(Widget& label, qint16 size, bool bold, const QColor& colou
     label.foreColor = colour;
 }
 
-QFont fontFor(const FontSpec& spec, double designPixelsPerPoint)
+QFont fontFor(const FontSpec& wanted, double designPixelsPerPoint)
 {
-    QFont f(spec.face);
-    f.setPixelSize(std::max(1, int(spec.size * designPixelsPerPoint + 0.5)));
-    f.setBold(spec.bold);
+    QFont f(wanted.face);
+    f.setPixelSize(std::max(1, int(wanted.size * designPixelsPerPoint + 0.5)));
+    f.setBold(wanted.bold);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }

@@ -71,13 +71,13 @@ void ScriptDriver::runFrom(int index)
         ++errors_;
 }
 
-bool ScriptDriver::widgetCentre(const QString& spec, QPointF& out)
+bool ScriptDriver::widgetCentre(const QString& target, QPointF& out)
 {
     Screen* s = Navigator::instance().displayed();
     if (!s)
         return false;
     static const QRegularExpression re(QStringLiteral("^([^()]+)(?:\\((\\d+)\\))?$"));
-    const auto m = re.match(spec);
+    const auto m = re.match(target);
     if (!m.hasMatch())
         return false;
     const int index = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();

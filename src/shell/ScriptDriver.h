@@ -23,7 +23,7 @@ private:
     void runFrom(int line);
     bool execute(const QString& line, int& nextDelayMs, bool& holdNext);
     void clickAt(const QPointF& designPos);
-    bool widgetCentre(const QString& spec, QPointF& out);
+    bool widgetCentre(const QString& target, QPointF& out);
 
     Stage& stage_;
     QStringList lines_;
