@@ -7,9 +7,20 @@
 #include <map>
 #include <tuple>
 
+// A taa marbuta that ends a word without a vowel after it is read in its pausal form
+// ("-ah"); espeak-ng would say "-at", so it is given the sound of haa.
+static QString pausalForms(const QString& text)
+{
+    QString out = text;
+    for (int i = 0; i < out.size(); ++i)
+        if (out[i] == QChar(0x0629) && (i + 1 == out.size() || !out[i + 1].isLetterOrNumber()) && (i + 1 == out.size() || out[i + 1].category() != QChar::Mark_NonSpacing))
+            out[i] = QChar(0x0647);
+    return out;
+}
+
 void Builder::say(const QString& contentPath, const QString& text, WavKind kind)
 {
-    speech.push_back({text, tree.fsPath(contentPath), kind, 135});
+    speech.push_back({pausalForms(text), tree.fsPath(contentPath), kind, 135});
 }
 
 static std::vector<QStringList> topic(const QString& data, const QString& name)
