@@ -36,6 +36,7 @@ struct Spec {
     std::vector<Btn> buttons;
     std::function<void(QPainter&)> extra;
     bool splash = false;
+    bool darkPanels = false;          // for screens whose texts are light (yellow, white, pink)
 };
 
 QRect tw(int l, int t, int w, int h) { return QRect(qRound(l / 15.0), qRound(t / 15.0), qRound(w / 15.0), qRound(h / 15.0)); }
@@ -227,13 +228,13 @@ void banner(QPainter& p, const QString& title, QColor theme)
     drawArabic(p, r.adjusted(10, 0, -10, 0), title, theme.darker(170), 30);
 }
 
-void panel(QPainter& p, const QRect& r)
+void panel(QPainter& p, const QRect& r, bool dark)
 {
     QPainterPath pp;
     pp.addRoundedRect(QRectF(r).adjusted(-6, -6, 6, 6), 14, 14);
     softShadow(p, pp, QPointF(1, 2), 50);
     p.setPen(QPen(QColor(255, 255, 255, 230), 2));
-    p.setBrush(QColor(255, 255, 255, 120));
+    p.setBrush(dark ? QColor(45, 35, 95, 190) : QColor(255, 255, 255, 120));
     p.drawPath(pp);
 }
 
@@ -293,7 +294,7 @@ QImage background(const Spec& s)
     }
     banner(p, s.title, s.theme);
     decorate(p, s);
-    for (const QRect& r : s.panels) panel(p, r);
+    for (const QRect& r : s.panels) panel(p, r, s.darkPanels);
     for (const auto& [r, t] : s.notes) drawArabic(p, r, t, s.theme.darker(200), r.height() * 0.7, true, QColor(255, 255, 255, 170));
     if (s.extra) s.extra(p);
     return img;
@@ -513,6 +514,7 @@ static std::vector<Spec> specs()
     }
     { // alphabet
         Spec s{QStringLiteral("Hega.skn"), QStringLiteral("الحروف"), QColor(250, 140, 120), {}, {}, {}, {}};
+        s.darkPanels = true;
         s.panels = {QRect(610, 60, 170, 150), QRect(650, 226, 100, 70)};
         for (int x : {410, 220, 30}) { s.panels.push_back(QRect(x + 10, 62, 160, 128)); s.panels.push_back(QRect(x, 196, 180, 50)); }
         const auto rows = readTable(D, QStringLiteral("hega.tsv"));
@@ -524,6 +526,7 @@ static std::vector<Spec> specs()
     }
     { // words
         Spec s{QStringLiteral("Word.skn"), QStringLiteral("الكلمات وأضدادها"), QColor(120, 170, 240), {QRect(420, 140, 340, 130), QRect(40, 140, 340, 130)}, {}, {}, {}};
+        s.darkPanels = true;
         s.extra = [](QPainter& p) { drawArabic(p, QRectF(385, 180, 30, 50), QStringLiteral("⇄"), QColor(250, 250, 255), 36); };
         s.buttons.push_back(std_(QStringLiteral("ButPrev"), QRect(470, 320, 150, 60)));
         s.buttons.push_back(std_(QStringLiteral("ButNext"), QRect(180, 320, 150, 60)));
@@ -532,6 +535,7 @@ static std::vector<Spec> specs()
     }
     { // months
         Spec s{QStringLiteral("Year.skn"), QStringLiteral("الشهور"), QColor(150, 130, 230), {}, {}, {}, {}};
+        s.darkPanels = true;
         for (QRect r : {tw(9930, 810, 1575, 840), tw(8040, 810, 1590, 840), tw(6150, 810, 1620, 840), tw(4155, 810, 1575, 840), tw(2175, 810, 1710, 660),
                         tw(240, 810, 1875, 840), tw(8055, 2430, 1575, 840), tw(6195, 2430, 1545, 840), tw(4305, 2430, 1575, 840), tw(2325, 2445, 1590, 840),
                         tw(6135, 4155, 1620, 840), tw(4305, 4140, 1605, 840)})
@@ -543,6 +547,7 @@ static std::vector<Spec> specs()
     }
     { // directions
         Spec s{QStringLiteral("Eletgahat.skn"), QStringLiteral("الاتجاهات"), QColor(90, 190, 220), {tw(4275, 3090, 3705, 1545), tw(6120, 7260, 2880, 2880)}, {}, {}, {}};
+        s.darkPanels = true;
         const auto rows = lessonRows(D, QStringLiteral("direction"));
         const std::pair<const char*, QRect> arrows[] = {{"Up", QRect(358, 100, 100, 96)}, {"Down", QRect(358, 322, 100, 96)},
                                                          {"Right", QRect(548, 206, 120, 100)}, {"Left", QRect(150, 206, 120, 100)}};
@@ -675,6 +680,7 @@ static std::vector<Spec> specs()
     };
     { // shapes
         Spec s{QStringLiteral("Shapes.skn"), QStringLiteral("الأشكال"), QColor(120, 200, 230), {QRect(200, 380, 400, 120)}, {}, {}, {}};
+        s.darkPanels = true;
         shapeButtons(s);
         bottomBar(s, recorder);
         all.push_back(s);
@@ -767,6 +773,7 @@ static std::vector<Spec> specs()
     all.push_back(arithmeticTest(QStringLiteral("-TestEAddtion.skn"), QStringLiteral("−"), QColor(120, 190, 110)));
     { // shapes test
         Spec s{QStringLiteral("TestShapes.skn"), QStringLiteral("اختر الشكل"), QColor(120, 200, 230), {QRect(200, 380, 400, 120), QRect(610, 400, 170, 70)}, {}, {}, {}};
+        s.darkPanels = true;
         shapeButtons(s);
         counters(s, QRect(30, 392, 60, 40), QRect(30, 456, 60, 40));
         bottomBar(s, {QStringLiteral("ButExit")});
