@@ -27,7 +27,7 @@ struct Btn {
     Look look = Look::Pill;
 };
 
-struct Spec {
+struct SkinPlan {
     QString file;                     // "Main.skn"
     QString title;                    // the banner text
     QColor theme;
@@ -63,7 +63,7 @@ Btn std_(const QString& name, QRect r)
 }
 
 // The bottom row: "ButExit" at the left, the others from the right edge leftwards.
-void bottomBar(Spec& s, const QStringList& names, int width = 128)
+void bottomBar(SkinPlan& s, const QStringList& names, int width = 128)
 {
     int x = 800 - 16 - width;
     for (const QString& n : names) {
@@ -239,7 +239,7 @@ void panel(QPainter& p, const QRect& r, bool dark)
 }
 
 // Small friendly drawings scattered where no widget, button or banner stands.
-void decorate(QPainter& p, const Spec& s)
+void decorate(QPainter& p, const SkinPlan& s)
 {
     static const char* ids[] = {"shape-star", "balloon", "flower", "butterfly", "sun", "kite", "ball", "star"};
     quint32 seed = qHash(s.file) ^ 0x9e3779b9u;
@@ -263,7 +263,7 @@ void decorate(QPainter& p, const Spec& s)
         }
 }
 
-QImage background(const Spec& s)
+QImage background(const SkinPlan& s)
 {
     QImage img(800, 600, QImage::Format_RGB32);
     QPainter p(&img);
@@ -338,7 +338,7 @@ QString folderOf(const QString& file)
 
 } // namespace
 
-static std::vector<Spec> specs();
+static std::vector<SkinPlan> skinPlans();
 extern QString g_dataDir;
 
 void Builder::skins()
@@ -356,7 +356,7 @@ void Builder::skins()
         shared.insert(key, rel);
         return rel;
     };
-    for (const Spec& s : specs()) {
+    for (const SkinPlan& s : skinPlans()) {
         const QString folder = folderOf(s.file);
         QString text = QStringLiteral("; %1: %2\r\n[Skin]\r\n").arg(s.file, s.title);
         text += QStringLiteral("Background=%1\r\n").arg(store(background(s), folder, QStringLiteral("background")));
@@ -399,7 +399,7 @@ void Builder::skins()
 
 // ---- the screens ---------------------------------------------------------------------
 
-static void counters(Spec& s, QRect right, QRect wrong)
+static void counters(SkinPlan& s, QRect right, QRect wrong)
 {
     s.panels.push_back(right);
     s.panels.push_back(wrong);
@@ -428,9 +428,9 @@ static std::vector<Btn> keypad(int right, int top, int firstName, bool indic)
     return keys;
 }
 
-static Spec arithmeticLesson(const QString& file, bool minus, bool indic)
+static SkinPlan arithmeticLesson(const QString& file, bool minus, bool indic)
 {
-    Spec s{file, minus ? QStringLiteral("الطرح") : QStringLiteral("الجمع"), minus ? QColor(120, 190, 110) : QColor(250, 170, 90), {}, {}, {}, {}};
+    SkinPlan s{file, minus ? QStringLiteral("الطرح") : QStringLiteral("الجمع"), minus ? QColor(120, 190, 110) : QColor(250, 170, 90), {}, {}, {}, {}};
     s.panels = {QRect(470, 90, 150, 120), QRect(180, 90, 150, 120), QRect(325, 290, 150, 120)};
     s.notes = {{QRect(618, 70, 170, 26), QStringLiteral("العدد الأول")}, {QRect(12, 70, 170, 26), QStringLiteral("العدد الثاني")}};
     for (const Btn& b : keypad(784, 100, 10, indic)) s.buttons.push_back(b);
@@ -445,9 +445,9 @@ static Spec arithmeticLesson(const QString& file, bool minus, bool indic)
     return s;
 }
 
-static Spec arithmeticTest(const QString& file, const QString& sign, QColor theme)
+static SkinPlan arithmeticTest(const QString& file, const QString& sign, QColor theme)
 {
-    Spec s{file, QStringLiteral("اختبار"), theme, {}, {}, {}, {}};
+    SkinPlan s{file, QStringLiteral("اختبار"), theme, {}, {}, {}, {}};
     s.panels = {QRect(470, 100, 140, 110), QRect(190, 100, 140, 110), QRect(325, 250, 150, 80), QRect(200, 350, 400, 60)};
     s.extra = [sign](QPainter& p) {
         drawArabic(p, QRectF(345, 115, 110, 80), sign, QColor(200, 50, 60), 64, true, Qt::white);
@@ -469,14 +469,14 @@ static std::vector<QStringList> lessonRows(const QString& dataDir, const QString
 
 QString g_dataDir; // the tables folder, for the skins that show lesson words
 
-static std::vector<Spec> specs()
+static std::vector<SkinPlan> skinPlans()
 {
-    std::vector<Spec> all;
+    std::vector<SkinPlan> all;
     const QString D = g_dataDir;
     const QStringList recorder = {QStringLiteral("ButExit"), QStringLiteral("ButTest"), QStringLiteral("ButRecord"), QStringLiteral("ButSound")};
 
     { // main menu
-        Spec s{QStringLiteral("Main.skn"), QStringLiteral("هيا نتعلم العربية"), QColor(90, 160, 240), {QRect(40, 360, 150, 170)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Main.skn"), QStringLiteral("هيا نتعلم العربية"), QColor(90, 160, 240), {QRect(40, 360, 150, 170)}, {}, {}, {}};
         const std::tuple<const char*, const char*, const char*, QColor> items[] = {
             {"ButAlpha", "الحروف", "blocks", QColor(240, 90, 90)}, {"ButWord", "الكلمات", "book", QColor(250, 150, 40)},
             {"ButFamly", "الأسرة", "mother", QColor(230, 100, 170)}, {"ButFsol", "الفصول", "flower", QColor(100, 180, 80)},
@@ -496,7 +496,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // splash
-        Spec s{QStringLiteral("about.skn"), QStringLiteral("هيا نتعلم العربية"), QColor(120, 190, 250), {}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("about.skn"), QStringLiteral("هيا نتعلم العربية"), QColor(120, 190, 250), {}, {}, {}, {}};
         s.splash = true;
         s.extra = [](QPainter& p) {
             QPainterPath cloud;
@@ -513,7 +513,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // alphabet
-        Spec s{QStringLiteral("Hega.skn"), QStringLiteral("الحروف"), QColor(250, 140, 120), {}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Hega.skn"), QStringLiteral("الحروف"), QColor(250, 140, 120), {}, {}, {}, {}};
         s.darkPanels = true;
         s.panels = {QRect(610, 60, 170, 150), QRect(650, 226, 100, 70)};
         for (int x : {410, 220, 30}) { s.panels.push_back(QRect(x + 10, 62, 160, 128)); s.panels.push_back(QRect(x, 196, 180, 50)); }
@@ -525,7 +525,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // words
-        Spec s{QStringLiteral("Word.skn"), QStringLiteral("الكلمات وأضدادها"), QColor(120, 170, 240), {QRect(420, 140, 340, 130), QRect(40, 140, 340, 130)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Word.skn"), QStringLiteral("الكلمات وأضدادها"), QColor(120, 170, 240), {QRect(420, 140, 340, 130), QRect(40, 140, 340, 130)}, {}, {}, {}};
         s.darkPanels = true;
         s.extra = [](QPainter& p) { drawArabic(p, QRectF(385, 180, 30, 50), QStringLiteral("⇄"), QColor(250, 250, 255), 36); };
         s.buttons.push_back(std_(QStringLiteral("ButPrev"), QRect(470, 320, 150, 60)));
@@ -534,7 +534,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // months
-        Spec s{QStringLiteral("Year.skn"), QStringLiteral("الشهور"), QColor(150, 130, 230), {}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Year.skn"), QStringLiteral("الشهور"), QColor(150, 130, 230), {}, {}, {}, {}};
         s.darkPanels = true;
         for (QRect r : {tw(9930, 810, 1575, 840), tw(8040, 810, 1590, 840), tw(6150, 810, 1620, 840), tw(4155, 810, 1575, 840), tw(2175, 810, 1710, 660),
                         tw(240, 810, 1875, 840), tw(8055, 2430, 1575, 840), tw(6195, 2430, 1545, 840), tw(4305, 2430, 1575, 840), tw(2325, 2445, 1590, 840),
@@ -546,7 +546,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // directions
-        Spec s{QStringLiteral("Eletgahat.skn"), QStringLiteral("الاتجاهات"), QColor(90, 190, 220), {tw(4275, 3090, 3705, 1545), tw(6120, 7260, 2880, 2880)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Eletgahat.skn"), QStringLiteral("الاتجاهات"), QColor(90, 190, 220), {tw(4275, 3090, 3705, 1545), tw(6120, 7260, 2880, 2880)}, {}, {}, {}};
         s.darkPanels = true;
         const auto rows = lessonRows(D, QStringLiteral("direction"));
         const std::pair<const char*, QRect> arrows[] = {{"Up", QRect(358, 100, 100, 96)}, {"Down", QRect(358, 322, 100, 96)},
@@ -560,7 +560,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // family
-        Spec s{QStringLiteral("Famly.skn"), QStringLiteral("الأسرة"), QColor(240, 130, 170), {tw(600, 1635, 4155, 2040)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Famly.skn"), QStringLiteral("الأسرة"), QColor(240, 130, 170), {tw(600, 1635, 4155, 2040)}, {}, {}, {}};
         const auto rows = lessonRows(D, QStringLiteral("family"));
         for (int i = 0; i < 6; ++i)
             s.buttons.push_back({QStringLiteral("ch%1").arg(i + 1), QRect(640 - (i % 3) * 142, 80 + (i / 3) * 170, 134, 160), shownText(rows[size_t(i)][0]),
@@ -569,7 +569,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // seasons
-        Spec s{QStringLiteral("Seasons.skn"), QStringLiteral("فصول السنة"), QColor(110, 190, 120), {tw(5490, 6795, 3030, 1245)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Seasons.skn"), QStringLiteral("فصول السنة"), QColor(110, 190, 120), {tw(5490, 6795, 3030, 1245)}, {}, {}, {}};
         const auto rows = lessonRows(D, QStringLiteral("season"));
         for (int i = 0; i < 4; ++i)
             s.buttons.push_back({QStringLiteral("ch%1").arg(i + 1), QRect(604 - i * 190, 90, 178, 210), shownText(rows[size_t(i)][0]),
@@ -578,7 +578,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // prayer
-        Spec s{QStringLiteral("Elsala.skn"), QStringLiteral("الوضوء والصلاة"), QColor(80, 180, 160), {tw(5010, 1890, 3930, 3765), tw(1980, 2130, 2865, 3300)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Elsala.skn"), QStringLiteral("الوضوء والصلاة"), QColor(80, 180, 160), {tw(5010, 1890, 3930, 3765), tw(1980, 2130, 2865, 3300)}, {}, {}, {}};
         s.buttons.push_back({QStringLiteral("Wodo"), QRect(620, 90, 160, 64), QStringLiteral("الوضوء"), QColor(60, 150, 230), QStringLiteral("water"), Look::Pill});
         s.buttons.push_back({QStringLiteral("Sala"), QRect(620, 170, 160, 64), QStringLiteral("الصلاة"), QColor(40, 160, 120), QStringLiteral("mosque"), Look::Pill});
         s.buttons.push_back(std_(QStringLiteral("ButPrev"), QRect(420, 410, 150, 58)));
@@ -587,7 +587,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // computer
-        Spec s{QStringLiteral("Computer.skn"), QStringLiteral("الحاسوب"), QColor(110, 150, 200), {tw(3615, 1305, 5565, 3195), tw(4605, 6210, 3465, 840)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Computer.skn"), QStringLiteral("الحاسوب"), QColor(110, 150, 200), {tw(3615, 1305, 5565, 3195), tw(4605, 6210, 3465, 840)}, {}, {}, {}};
         s.extra = [](QPainter& p) {
             // The explanation appears on a big monitor.
             p.setPen(QPen(QColor(50, 60, 80), 3));
@@ -605,7 +605,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // dictionary
-        Spec s{QStringLiteral("Dict.skn"), QStringLiteral("القاموس المصور"), QColor(240, 180, 80), {tw(6645, 5955, 4050, 1185), tw(6840, 1575, 3660, 3465)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Dict.skn"), QStringLiteral("القاموس المصور"), QColor(240, 180, 80), {tw(6645, 5955, 4050, 1185), tw(6840, 1575, 3660, 3465)}, {}, {}, {}};
         int k = 0;
         for (const QStringList& r : readTable(D, QStringLiteral("dictionary.tsv"))) {
             if (!r[3].isEmpty()) continue; // category lines only
@@ -621,7 +621,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // songs
-        Spec s{QStringLiteral("Set.skn"), QStringLiteral("الأناشيد"), QColor(230, 110, 150), {tw(2925, 1035, 6000, 4110), tw(4410, 6195, 3015, 720)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Set.skn"), QStringLiteral("الأناشيد"), QColor(230, 110, 150), {tw(2925, 1035, 6000, 4110), tw(4410, 6195, 3015, 720)}, {}, {}, {}};
         s.extra = [](QPainter& p) {
             // A little stage with curtains around the movie.
             p.setPen(Qt::NoPen);
@@ -641,7 +641,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // clock
-        Spec s{QStringLiteral("Timer.skn"), QStringLiteral("الساعة"), QColor(250, 200, 80), {tw(1875, 1770, 3645, 3270), tw(4140, 7050, 780, 645), tw(2790, 7050, 780, 645),
+        SkinPlan s{QStringLiteral("Timer.skn"), QStringLiteral("الساعة"), QColor(250, 200, 80), {tw(1875, 1770, 3645, 3270), tw(4140, 7050, 780, 645), tw(2790, 7050, 780, 645),
                                                                                           tw(4950, 7050, 255, 660), tw(3630, 7050, 255, 660)}, {}, {}, {}};
         for (int k = 0; k < 10; ++k) s.panels.push_back(tw(k % 2 ? 8355 : 9975, std::array{645, 2205, 3765, 5325, 6870}[size_t(k / 2)], 1530, 1470));
         s.notes = {{QRect(266, 432, 90, 30), QStringLiteral("الساعة")}, {QRect(176, 432, 90, 30), QStringLiteral("الدقيقة")}};
@@ -654,7 +654,7 @@ static std::vector<Spec> specs()
     all.push_back(arithmeticLesson(QStringLiteral("-EAddtion.skn"), true, false));
     all.push_back(arithmeticLesson(QStringLiteral("-HAddtion.skn"), true, true));
     { // multiplication table
-        Spec s{QStringLiteral("Tabel.skn"), QStringLiteral("جدول الضرب"), QColor(170, 130, 230), {QRect(470, 90, 150, 120), QRect(180, 90, 150, 120), QRect(325, 290, 150, 120)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Tabel.skn"), QStringLiteral("جدول الضرب"), QColor(170, 130, 230), {QRect(470, 90, 150, 120), QRect(180, 90, 150, 120), QRect(325, 290, 150, 120)}, {}, {}, {}};
         s.notes = {{QRect(650, 64, 130, 24), QStringLiteral("اختر الجدول")}};
         for (int t = 1; t <= 12; ++t)
             s.buttons.push_back({QString::number(t), QRect(730 - ((t - 1) % 2) * 56, 94 + ((t - 1) / 2) * 56, 52, 52), QString::number(t), QColor(240, 120, 90), {}, Look::Key});
@@ -668,7 +668,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     const auto shapeRows = lessonRows(D, QStringLiteral("shape"));
-    auto shapeButtons = [&](Spec& s) {
+    auto shapeButtons = [&](SkinPlan& s) {
         const QRect spots[] = {QRect(630, 70, 140, 130), QRect(470, 70, 140, 130), QRect(310, 70, 140, 130), QRect(150, 70, 140, 130),
                                QRect(560, 220, 150, 130), QRect(380, 220, 170, 130), QRect(220, 220, 140, 130)};
         const QColor colours[] = {QColor(240, 80, 80), QColor(70, 140, 240), QColor(70, 190, 90), QColor(250, 180, 40), QColor(160, 90, 220), QColor(240, 110, 180), QColor(255, 200, 30)};
@@ -679,14 +679,14 @@ static std::vector<Spec> specs()
         }
     };
     { // shapes
-        Spec s{QStringLiteral("Shapes.skn"), QStringLiteral("الأشكال"), QColor(120, 200, 230), {QRect(200, 380, 400, 120)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Shapes.skn"), QStringLiteral("الأشكال"), QColor(120, 200, 230), {QRect(200, 380, 400, 120)}, {}, {}, {}};
         s.darkPanels = true;
         shapeButtons(s);
         bottomBar(s, recorder);
         all.push_back(s);
     }
     { // arrange
-        Spec s{QStringLiteral("Arrange.skn"), QStringLiteral("الترتيب"), QColor(250, 160, 100), {QRect(240, 66, 320, 240)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Arrange.skn"), QStringLiteral("الترتيب"), QColor(250, 160, 100), {QRect(240, 66, 320, 240)}, {}, {}, {}};
         for (int n = 1; n <= 10; ++n)
             s.buttons.push_back({QString::number(n), QRect(722 - (n - 1) * 66, 336, 58, 58), QString::number(n), QColor::fromHsv((n * 33) % 360, 150, 230), {}, Look::Key});
         // "Prev" moves on to the following picture here, so it is captioned as such.
@@ -701,21 +701,21 @@ static std::vector<Spec> specs()
     }
     const QStringList quiz = {QStringLiteral("ButExit"), QStringLiteral("NewQ")};
     { // three pictures
-        Spec s{QStringLiteral("Test3Pic.skn"), QStringLiteral("اختر الصورة"), QColor(250, 190, 80), {tw(1485, 2310, 4140, 1500), tw(9045, 5250, 2130, 1710), tw(9045, 2925, 2130, 1710),
+        SkinPlan s{QStringLiteral("Test3Pic.skn"), QStringLiteral("اختر الصورة"), QColor(250, 190, 80), {tw(1485, 2310, 4140, 1500), tw(9045, 5250, 2130, 1710), tw(9045, 2925, 2130, 1710),
                                                                                                    tw(9045, 720, 2130, 1710), tw(495, 4950, 1740, 1635)}, {}, {}, {}};
         counters(s, tw(6720, 7470, 795, 540), tw(4095, 7470, 795, 540));
         bottomBar(s, quiz, 150);
         all.push_back(s);
     }
     { // three words (also the seasons and opposites tests)
-        Spec s{QStringLiteral("Test3Word.skn"), QString(), QColor(140, 200, 120), {QRect(26, 44, 210, 106), QRect(294, 44, 210, 106), QRect(558, 44, 210, 106),
+        SkinPlan s{QStringLiteral("Test3Word.skn"), QString(), QColor(140, 200, 120), {QRect(26, 44, 210, 106), QRect(294, 44, 210, 106), QRect(558, 44, 210, 106),
                                                                                  QRect(434, 306, 233, 136), QRect(24, 194, 168, 112)}, {}, {}, {}};
         counters(s, QRect(220, 400, 60, 38), QRect(220, 474, 60, 38));
         bottomBar(s, quiz, 150);
         all.push_back(s);
     }
     { // word to picture matching
-        Spec s{QStringLiteral("Test3Word&3pic.skn"), QString(), QColor(120, 180, 240), {}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("Test3Word&3pic.skn"), QString(), QColor(120, 180, 240), {}, {}, {}, {}};
         for (int i = 0; i < 3; ++i) {
             const int pl[] = {9075, 5325, 1590}, al[] = {10365, 6570, 2985}, wl[] = {8835, 5100, 1290};
             s.panels.push_back(tw(pl[i], 555, 1320, 1365).united(tw(pl[i] + 60, 555, 1155, 1290)));
@@ -728,7 +728,7 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // spelling: the 28 letter tiles are drawn under the tiles' places
-        Spec s{QStringLiteral("TestOfElHega.skn"), QString(), QColor(240, 150, 200), {tw(8310, 750, 2685, 1395), QRect(228, 214, 492, 60)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("TestOfElHega.skn"), QString(), QColor(240, 150, 200), {tw(8310, 750, 2685, 1395), QRect(228, 214, 492, 60)}, {}, {}, {}};
         counters(s, tw(1230, 1080, 795, 540), tw(1230, 2190, 795, 540));
         s.extra = [prev = s.extra](QPainter& p) {
             if (prev) prev(p);
@@ -755,14 +755,14 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // arrange test (also the directions test)
-        Spec s{QStringLiteral("TestArrange.skn"), QString(), QColor(250, 170, 110), {tw(825, 810, 2340, 1350), tw(4860, 810, 2340, 1350), tw(8865, 810, 2340, 1350),
+        SkinPlan s{QStringLiteral("TestArrange.skn"), QString(), QColor(250, 170, 110), {tw(825, 810, 2340, 1350), tw(4860, 810, 2340, 1350), tw(8865, 810, 2340, 1350),
                                                                                    tw(6525, 4755, 3525, 1470), tw(360, 3030, 1995, 1635)}, {}, {}, {}};
         counters(s, QRect(222, 400, 56, 38), QRect(222, 474, 56, 38));
         bottomBar(s, quiz, 150);
         all.push_back(s);
     }
     { // prayer quiz
-        Spec s{QStringLiteral("TestOfElsala.skn"), QString(), QColor(90, 190, 170), {tw(6060, 2355, 2715, 3150), tw(3015, 2295, 2865, 3300), tw(2535, 6990, 1770, 975),
+        SkinPlan s{QStringLiteral("TestOfElsala.skn"), QString(), QColor(90, 190, 170), {tw(6060, 2355, 2715, 3150), tw(3015, 2295, 2865, 3300), tw(2535, 6990, 1770, 975),
                                                                                    tw(4980, 6990, 1770, 975), tw(7680, 6990, 1770, 975), tw(315, 660, 2280, 1470)}, {}, {}, {}};
         counters(s, tw(7080, 345, 795, 540), tw(3930, 345, 795, 540));
         bottomBar(s, quiz, 150);
@@ -772,7 +772,7 @@ static std::vector<Spec> specs()
     all.push_back(arithmeticTest(QStringLiteral("TestEAddtion.skn"), QStringLiteral("+"), QColor(250, 170, 90)));
     all.push_back(arithmeticTest(QStringLiteral("-TestEAddtion.skn"), QStringLiteral("−"), QColor(120, 190, 110)));
     { // shapes test
-        Spec s{QStringLiteral("TestShapes.skn"), QStringLiteral("اختر الشكل"), QColor(120, 200, 230), {QRect(200, 380, 400, 120), QRect(610, 400, 170, 70)}, {}, {}, {}};
+        SkinPlan s{QStringLiteral("TestShapes.skn"), QStringLiteral("اختر الشكل"), QColor(120, 200, 230), {QRect(200, 380, 400, 120), QRect(610, 400, 170, 70)}, {}, {}, {}};
         s.darkPanels = true;
         shapeButtons(s);
         counters(s, QRect(30, 392, 60, 40), QRect(30, 456, 60, 40));
@@ -780,14 +780,14 @@ static std::vector<Spec> specs()
         all.push_back(s);
     }
     { // clock test
-        Spec s{QStringLiteral("Testtime.skn"), QString(), QColor(250, 200, 80), {tw(420, 990, 3090, 1035), tw(4440, 1005, 3090, 1035), tw(8400, 960, 3090, 1035),
+        SkinPlan s{QStringLiteral("Testtime.skn"), QString(), QColor(250, 200, 80), {tw(420, 990, 3090, 1035), tw(4440, 1005, 3090, 1035), tw(8400, 960, 3090, 1035),
                                                                               tw(7305, 4635, 2280, 1725), tw(300, 3315, 2565, 1065)}, {}, {}, {}};
         counters(s, tw(3360, 6030, 795, 540), tw(3360, 7140, 795, 540));
         bottomBar(s, quiz, 150);
         all.push_back(s);
     }
     { // games chooser
-        Spec s{QStringLiteral("Chiose.skn"), QStringLiteral("اختر لعبة"), QColor(250, 160, 200), {tw(6525, 2153, 2670, 2100), tw(6525, 4748, 2670, 2100),
+        SkinPlan s{QStringLiteral("Chiose.skn"), QStringLiteral("اختر لعبة"), QColor(250, 160, 200), {tw(6525, 2153, 2670, 2100), tw(6525, 4748, 2670, 2100),
                                                                                               tw(2805, 2153, 2670, 2100), tw(2805, 4748, 2670, 2100)}, {}, {}, {}};
         bottomBar(s, {QStringLiteral("ButExit")});
         all.push_back(s);
