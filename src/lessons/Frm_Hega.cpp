@@ -27,7 +27,7 @@ COURSE_REGISTER_SCREEN(Frm_Hega);
 //   MyWord(1)    word 2                3300, 2940, 2700,  750
 //   AniGIF1(2)   picture of word 3      600,  930, 2400, 1920
 //   MyWord(2)    word 3                 450, 2940, 2700,  750
-//   picmic       microphone           10920, 7560,  900, 1200 (the recorder's usual place)
+//   picmic       microphone            8460, 7020,  720,  720 (the recorder's usual place)
 
 namespace {
 const QString kMyWord = QStringLiteral("MyWord");

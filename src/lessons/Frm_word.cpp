@@ -18,10 +18,10 @@ COURSE_REGISTER_SCREEN(Frm_word);
 // Layout (twips: left, top, width, height): the two words side by side in the middle of
 // the screen, the first on the right as Arabic is read; the skin's buttons keep clear.
 //
-//   MyWord(0)   first word of the pair    6300, 2700, 5100, 2100
-//   MyWord(1)   second word of the pair    600, 2700, 5100, 2100
+//   MyWord(0)   first word of the pair    6300, 2100, 5100, 1950
+//   MyWord(1)   second word of the pair    600, 2100, 5100, 1950
 //   List1       hidden pair list          0, 0, 1500, 1000
-//   picmic      microphone               10920, 7560, 900, 1200 (the recorder's usual place)
+//   picmic      microphone                8460, 7020,  720,  720 (the recorder's usual place)
 
 namespace {
 const QString kMyWord = QStringLiteral("MyWord");
@@ -34,7 +34,7 @@ QString wordData() { return DataRoot + QStringLiteral("Data\\Words.Ved"); }
 void Frm_word::design(Design& d)
 {
     d.array(WidgetKind::EffectLabel, kMyWord, 2, [this](Widget& label, int i) {
-        label.geometry = i == 0 ? QRect(6300, 2700, 5100, 2100) : QRect(600, 2700, 5100, 2100);
+        label.geometry = i == 0 ? QRect(6300, 2100, 5100, 1950) : QRect(600, 2100, 5100, 1950);
         label.onClick = [this](int index) {
             // With no pair on show there is nothing to speak.
             const int pair = w(QStringLiteral("List1")).listIndex;

@@ -21,9 +21,9 @@ COURSE_REGISTER_SCREEN(Frm_GTestHega);
 //   true_ansuer       right answers        1230, 1080,  795,  540
 //   false_ansuer      wrong answers        1230, 2190,  795,  540
 //   labelword(0..14)  upper row of tiles, right to left: left 10905 down to 810 in equal
-//                     steps, top 5850 up to 6030 in equal steps; each 660 x 900
+//                     steps, top 5850 up to 6030 in equal steps; each 660 x 660 (the letter squares of the artwork)
 //   labelword(15..27) lower row, right to left: left 9645 down to 1455 in equal steps,
-//                     top 6960 up to 7260 in equal steps; each 660 x 900
+//                     top 6960 up to 7260 in equal steps; each 660 x 660 (the letter squares of the artwork)
 // (SpellingTileRect gives each tile's rectangle; the skin draws the letters under them.)
 
 namespace {
@@ -39,7 +39,7 @@ QRect SpellingTileRect(int k)
     const int j = upper ? k : k - 15;
     const double left = upper ? 10905 - j * (10905 - 810) / 14.0 : 9645 - j * (9645 - 1455) / 12.0;
     const double top = upper ? 5850 + j * (6030 - 5850) / 14.0 : 6960 + j * (7260 - 6960) / 12.0;
-    return QRect(int(std::lround(left)), int(std::lround(top)), 660, 900);
+    return QRect(int(std::lround(left)), int(std::lround(top)), 660, 660);
 }
 
 const QString& SpellingGame::alphabet()

@@ -16,7 +16,7 @@ void SetRecordingPath(const QString& fileSystemPath); // start-up and tests
 
 // Adds `MMControl1`, `picmic` (hidden, at picmicTwips) and `Timer1` (500 ms, blinking
 // picmic) to a screen's design.
-void AddRecorderWidgets(Design& d, Screen& screen, QRect picmicTwips = QRect(10920, 7560, 900, 1200));
+void AddRecorderWidgets(Design& d, Screen& screen, QRect picmicTwips = QRect(8460, 7020, 720, 720));
 
 // "ButRecord" and "ButSound" with the given state variable (RecorderState, or a screen's
 // own member for screens whose cycle is independent).
