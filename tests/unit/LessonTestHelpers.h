@@ -43,6 +43,15 @@ protected:
             fn();
         });
     }
+    // The menu's tree plus the verdict and leaving sounds every quiz plays, and its prompt.
+    void useQuizTree(const QString& prompt)
+    {
+        useMiniTree();
+        writeWav("Data/soundeffect/True.wav", 300);
+        writeWav("Data/soundeffect/False.wav", 300);
+        writeWav("Data/soundeffect/retuern.wav", 300);
+        writeWav(prompt, 300);
+    }
     // A small picture (PNG bytes; pictures are recognised by their content).
     void writePicture(const QString& relative, QColor colour = Qt::red)
     {

@@ -13,10 +13,7 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
-        useMiniTree();
-        writeWav("Data/soundeffect/True.wav", 300);
-        writeWav("Data/soundeffect/False.wav", 300);
-        writeWav("Data/Sound/games/047.wav", 300);
+        useQuizTree("Data/Sound/games/047.wav");
         writeIni("Data/Games/TestWord/Games.ini", "[Intialization]\nTotalQuestion=3\n"
                                                   "[Q1]\nA1=big\nA2=small\nA3=red\nA4=tall\n"
                                                   "[Q2]\nA1=hot\nA2=cold\nA3=cold\nA4=warm\n"

@@ -76,11 +76,7 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
-        useMiniTree();
-        writeWav("Data/soundeffect/True.wav", 300);
-        writeWav("Data/soundeffect/False.wav", 300);
-        writeWav("Data/soundeffect/retuern.wav", 300);
-        writeWav("Data/Sound/games/000.wav", 300);
+        useQuizTree("Data/Sound/games/000.wav");
         bank("3");
     }
     void bank(const QString& total)

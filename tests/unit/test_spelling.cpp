@@ -19,10 +19,7 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
-        useMiniTree();
-        writeWav("Data/soundeffect/True.wav", 300);
-        writeWav("Data/soundeffect/False.wav", 300);
-        writeWav("Data/Sound/games/390.wav", 300);
+        useQuizTree("Data/Sound/games/390.wav");
         bank("TestHega", {kWord5, kWord3});
     }
     void bank(const QString& folder, const QStringList& words, QString total = QString())
