@@ -79,7 +79,9 @@ void StagePainter::paintSkin(Screen& s)
 {
     const SkinState& skin = s.skin();
     if (!skin.document) {
-        p_.fillRect(QRectF(0, 0, 800, 600), QColor(128, 128, 128));
+        // Screens without a skin (film, help, exit) stand on black; a skin that failed to
+        // load leaves a plain grey screen.
+        p_.fillRect(QRectF(0, 0, 800, 600), s.designSkinFile().isEmpty() ? QColor(Qt::black) : QColor(128, 128, 128));
         return;
     }
     const SkinDocument& doc = *skin.document;
