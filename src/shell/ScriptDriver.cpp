@@ -65,9 +65,7 @@ void ScriptDriver::runFrom(int index)
         if (!finished_)
             runFrom(next);
     });
-    int unusedDelay = 0;
-    bool unusedHold = false;
-    if (!execute(line, unusedDelay, unusedHold))
+    if (!execute(line))
         ++errors_;
 }
 
@@ -96,7 +94,7 @@ void ScriptDriver::clickAt(const QPointF& designPos)
     sendMouse(stage_, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
 }
 
-bool ScriptDriver::execute(const QString& line, int& delay, bool& hold)
+bool ScriptDriver::execute(const QString& line)
 {
     const int space = line.indexOf(' ');
     const QString cmd = space < 0 ? line : line.left(space);
@@ -118,7 +116,6 @@ bool ScriptDriver::execute(const QString& line, int& delay, bool& hold)
                     if (e->contains({x, y}) && !e->contains(at.toPoint()))
                         at = QPointF(x, y);
         clickAt(at);
-        hold = true; // let what the press set off settle before the next command
         return true;
     }
     if (cmd == QLatin1String("click") || cmd == QLatin1String("hover")) {
@@ -137,7 +134,6 @@ bool ScriptDriver::execute(const QString& line, int& delay, bool& hold)
             clickAt(at);
         else
             sendMouse(stage_, QEvent::MouseMove, stage_.toWindow(at), Qt::NoButton, Qt::NoButton);
-        hold = true;
         return true;
     }
     if (cmd == QLatin1String("drag")) {
@@ -152,7 +148,6 @@ bool ScriptDriver::execute(const QString& line, int& delay, bool& hold)
         for (int step = 1; step <= 4; ++step)
             sendMouse(stage_, QEvent::MouseMove, stage_.toWindow(from + (to - from) * step / 4.0), Qt::NoButton, Qt::LeftButton);
         sendMouse(stage_, QEvent::MouseButtonRelease, stage_.toWindow(to), Qt::LeftButton, Qt::NoButton);
-        hold = true;
         return true;
     }
     if (cmd == QLatin1String("key") || cmd == QLatin1String("type")) {
@@ -174,13 +169,7 @@ bool ScriptDriver::execute(const QString& line, int& delay, bool& hold)
             QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
             QCoreApplication::sendEvent(&stage_, &release);
         }
-        hold = true;
         return true;
-    }
-    if (cmd == QLatin1String("wait")) {
-        bool ok = false;
-        delay = arg.toInt(&ok);
-        return ok && delay >= 0;
     }
     if (cmd == QLatin1String("shot")) {
         stage_.syncDeviceViews();

@@ -21,7 +21,7 @@ public:
 
 private:
     void runFrom(int line);
-    bool execute(const QString& line, int& nextDelayMs, bool& holdNext);
+    bool execute(const QString& line);
     void clickAt(const QPointF& designPos);
     bool widgetCentre(const QString& target, QPointF& out);
 
