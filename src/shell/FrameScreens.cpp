@@ -33,7 +33,13 @@ Picture ContentOrDesignPicture(const QString& contentPath, const QString& design
 
 // --- splash
 
-void frm_startup::design(Design& d) { d.timer(QStringLiteral("Timer1"), 6000); }
+void frm_startup::design(Design& d)
+{
+    d.timer(QStringLiteral("Timer1"), 6000).onTick = [this] {
+        ShowScreen(screen<Frm_video>());
+        UnloadScreen(*this);
+    };
+}
 
 void frm_startup::onLoad()
 {
@@ -41,15 +47,7 @@ void frm_startup::onLoad()
     skin().setOutline(QStringLiteral("SkinFreeForm Object"));
 }
 
-void frm_startup::onActivate()
-{
-    Widget& t = w(QStringLiteral("Timer1"));
-    t.onTick = [this] {
-        ShowScreen(screen<Frm_video>());
-        UnloadScreen(*this);
-    };
-    t.setEnabled(true);
-}
+void frm_startup::onActivate() { w(QStringLiteral("Timer1")).setEnabled(true); }
 
 // --- intro film
 
