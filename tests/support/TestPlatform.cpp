@@ -99,21 +99,25 @@ void CourseTest::writeIni(const QString& relative, const QString& text)
     writeFile(relative, bytes);
 }
 
+void WriteSilentWav(const QString& path, int sampleRate, int frames)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    SF_INFO info{};
+    info.samplerate = sampleRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr) << qPrintable(path);
+    std::vector<short> silence(size_t(std::max(0, frames)), 0);
+    sf_writef_short(f, silence.data(), sf_count_t(silence.size()));
+    sf_close(f);
+}
+
 void CourseTest::writeWav(const QString& relative, int milliseconds)
 {
     QString rel = relative;
     rel.replace('\\', '/');
-    const QString path = root() + '/' + rel;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    SF_INFO info{};
-    info.samplerate = 8000;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    ASSERT_NE(f, nullptr);
-    std::vector<short> silence(size_t(milliseconds) * 8, 0);
-    sf_write_short(f, silence.data(), sf_count_t(silence.size()));
-    sf_close(f);
+    WriteSilentWav(root() + '/' + rel, 8000, milliseconds * 8);
     contentResolver().clearCache();
 }
 

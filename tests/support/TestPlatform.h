@@ -13,6 +13,9 @@ namespace course {
 
 class Screen;
 
+// Writes a silent 16-bit mono WAV of `frames` frames at `sampleRate` (folders created).
+void WriteSilentWav(const QString& fileSystemPath, int sampleRate, int frames);
+
 class CourseTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -2,6 +2,7 @@
 // lacking an element their screen presses.
 #include "shell/ContentCheck.h"
 #include "shell/Globals.h"
+#include "support/TestPlatform.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,8 +10,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 using namespace course;
 
@@ -24,19 +25,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-void writeWav(const QString& path, int frames)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    SF_INFO info{};
-    info.samplerate = 11025;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    ASSERT_NE(f, nullptr);
-    std::vector<short> silence(size_t(frames), 0);
-    sf_writef_short(f, silence.data(), frames);
-    sf_close(f);
-}
+void writeWav(const QString& path, int frames) { WriteSilentWav(path, 11025, frames); }
 
 const QByteArray kSkin = "[Skin]\r\nColor=#336699\r\n[Button ButExit]\r\nRect=10,10,100,50\r\n"
                          "[Region SkinFreeForm Object]\r\nRect=0,0,800,600\r\n";
