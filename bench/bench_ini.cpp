@@ -1,9 +1,9 @@
 // ReadIniString with a warm cache: how many lookups per second a screen can make, on a
 // data file shaped like the larger lesson files (many sections, Arabic values in code page
 // 1256). Target: under 2 microseconds per lookup.
-#include "shell/ContentPaths.h"
-#include "shell/Globals.h"
-#include "shell/IniFile.h"
+#include "shell/content/ContentPaths.h"
+#include "shell/screens/Globals.h"
+#include "shell/content/IniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,18 +3,18 @@
 #include "platform/Platform.h"
 #include "platform/QtScheduler.h"
 #include "platform/VirtualScheduler.h"
-#include "shell/ArabicText.h"
-#include "shell/ContentPaths.h"
-#include "shell/EventScope.h"
-#include "shell/Globals.h"
-#include "shell/IniFile.h"
-#include "shell/Logging.h"
-#include "shell/Navigator.h"
-#include "shell/Repaint.h"
-#include "shell/ScriptDriver.h"
-#include "shell/SingleInstance.h"
-#include "shell/Stage.h"
-#include "shell/StartUp.h"
+#include "shell/stage/ArabicText.h"
+#include "shell/content/ContentPaths.h"
+#include "shell/screens/EventScope.h"
+#include "shell/screens/Globals.h"
+#include "shell/content/IniFile.h"
+#include "platform/Logging.h"
+#include "shell/screens/Navigator.h"
+#include "shell/screens/Repaint.h"
+#include "shell/driver/ScriptDriver.h"
+#include "shell/frames/SingleInstance.h"
+#include "shell/stage/Stage.h"
+#include "shell/frames/StartUp.h"
 
 #if __has_include("platform/QtSoundDevice.h")
 #include "platform/QtSoundDevice.h"
@@ -32,8 +32,8 @@
 #include "platform/QtMediaPlayerDevice.h"
 #define COURSE_HAVE_QT_MEDIA 1
 #endif
-#if __has_include("shell/ContentCheck.h")
-#include "shell/ContentCheck.h"
+#if __has_include("shell/content/ContentCheck.h")
+#include "shell/content/ContentCheck.h"
 #define COURSE_HAVE_CONTENT_CHECK 1
 #endif
 #ifdef COURSE_HAVE_FLASH

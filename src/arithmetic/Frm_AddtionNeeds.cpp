@@ -1,5 +1,5 @@
 // What Frm_Addtion may request from the content tree (see ContentNeeds.h).
-#include "shell/ContentCheck.h"
+#include "shell/content/ContentCheck.h"
 
 namespace course {
 namespace {

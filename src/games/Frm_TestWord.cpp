@@ -1,7 +1,7 @@
 #include "games/Frm_TestWord.h"
 
-#include "shell/IniFile.h"
-#include "shell/Navigator.h"
+#include "shell/content/IniFile.h"
+#include "shell/screens/Navigator.h"
 
 namespace course {
 

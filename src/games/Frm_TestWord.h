@@ -2,7 +2,7 @@
 // `Frm_TestWord`: the opposites test of the words lesson. A word is shown with three
 // candidates; the child clicks its opposite.
 #include "games/QuizCycle.h"
-#include "shell/Screen.h"
+#include "shell/screens/Screen.h"
 
 namespace course {
 

@@ -1,15 +1,15 @@
 #include "games/QuizCycle.h"
 
-#include "lessons/Leaving.h"
+#include "shell/screens/Leaving.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
-#include "shell/EventScope.h"
-#include "shell/Globals.h"
-#include "shell/IniFile.h"
-#include "shell/Navigator.h"
-#include "shell/NumberText.h"
-#include "shell/SharedRandom.h"
-#include "shell/SoundEffects.h"
+#include "shell/screens/EventScope.h"
+#include "shell/screens/Globals.h"
+#include "shell/content/IniFile.h"
+#include "shell/screens/Navigator.h"
+#include "shell/content/NumberText.h"
+#include "shell/screens/SharedRandom.h"
+#include "shell/sound/SoundEffects.h"
 
 #include <algorithm>
 #include <cmath>

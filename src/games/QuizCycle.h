@@ -3,7 +3,7 @@
 // bank order, count right and wrong answers with their verdict sounds, skip with "NewQ",
 // leave with "ButExit", and go back to the screen the quiz was opened from. A quiz screen
 // owns one QuizCycle and supplies how a question is filled; it judges answers itself.
-#include "shell/Screen.h"
+#include "shell/screens/Screen.h"
 
 #include <QRect>
 #include <QString>

@@ -1,16 +1,16 @@
 #include "lessons/Frm_Hega.h"
 
-#include "lessons/LessonButtons.h"
-#include "lessons/Leaving.h"
-#include "shell/ArabicText.h"
-#include "shell/DesignPicture.h"
-#include "shell/Globals.h"
-#include "shell/HoverHighlight.h"
-#include "shell/IniFile.h"
-#include "shell/Navigator.h"
-#include "shell/NumberText.h"
-#include "shell/SoundEffects.h"
-#include "shell/VoiceRecorder.h"
+#include "shell/screens/LessonButtons.h"
+#include "shell/screens/Leaving.h"
+#include "shell/stage/ArabicText.h"
+#include "shell/design/DesignPicture.h"
+#include "shell/screens/Globals.h"
+#include "shell/stage/HoverHighlight.h"
+#include "shell/content/IniFile.h"
+#include "shell/screens/Navigator.h"
+#include "shell/content/NumberText.h"
+#include "shell/sound/SoundEffects.h"
+#include "shell/sound/VoiceRecorder.h"
 
 namespace course {
 

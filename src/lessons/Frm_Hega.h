@@ -2,7 +2,7 @@
 // `Frm_Hega`: the alphabet lesson. A letter button shows the letter, three example words
 // and their pictures and speaks the letter; a word click speaks the word; the toggle
 // `AniGIF6` runs a slideshow through all 28 letters and their words.
-#include "shell/Screen.h"
+#include "shell/screens/Screen.h"
 
 namespace course {
 

@@ -2,13 +2,13 @@
 
 #include "platform/FlashPlayer.h"
 #include "platform/Platform.h"
-#include "shell/ArabicText.h"
-#include "shell/ContentPaths.h"
-#include "shell/Globals.h"
-#include "shell/IniFile.h"
-#include "shell/MainMenu.h"
-#include "shell/Navigator.h"
-#include "shell/NumberText.h"
+#include "shell/stage/ArabicText.h"
+#include "shell/content/ContentPaths.h"
+#include "shell/screens/Globals.h"
+#include "shell/content/IniFile.h"
+#include "shell/frames/MainMenu.h"
+#include "shell/screens/Navigator.h"
+#include "shell/content/NumberText.h"
 
 namespace course {
 

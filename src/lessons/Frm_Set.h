@@ -2,7 +2,7 @@
 // `Frm_Set`: the songs. One Flash movie at a time with its title below it; "ButNext" and
 // "ButPrev" step through the songs of the index file, each starting at once and playing
 // once.
-#include "shell/Screen.h"
+#include "shell/screens/Screen.h"
 
 namespace course {
 

@@ -1,5 +1,5 @@
 // What the spelling screens Frm_TestHega and Frm_GTestHega may request (see ContentNeeds.h).
-#include "shell/ContentCheck.h"
+#include "shell/content/ContentCheck.h"
 
 namespace course {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // `Frm_word`: the words lesson. One pair of words at a time, each spoken when clicked;
 // "ButNext" and "ButPrev" step through the pairs of Data\Words.Ved without wrapping.
-#include "shell/Screen.h"
+#include "shell/screens/Screen.h"
 
 namespace course {
 

@@ -1,10 +1,10 @@
 #include "lessons/SpellingGame.h"
 
-#include "shell/DesignPicture.h"
-#include "shell/IniFile.h"
-#include "shell/Navigator.h"
-#include "shell/NumberText.h"
-#include "shell/SharedRandom.h"
+#include "shell/design/DesignPicture.h"
+#include "shell/content/IniFile.h"
+#include "shell/screens/Navigator.h"
+#include "shell/content/NumberText.h"
+#include "shell/screens/SharedRandom.h"
 
 #include <cmath>
 

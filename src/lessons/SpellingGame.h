@@ -4,7 +4,7 @@
 // judged, and after a pause the next word comes. The alphabet test `Frm_TestHega` and the
 // general game `Frm_GTestHega` differ only in bank, return screen and a 15-twip shift.
 #include "games/QuizCycle.h"
-#include "shell/Screen.h"
+#include "shell/screens/Screen.h"
 
 namespace course {
 

@@ -1,7 +1,7 @@
 #include "platform/FakeWaveRecorder.h"
 
 #include "platform/audio/WavWriter.h"
-#include "shell/Logging.h"
+#include "platform/Logging.h"
 
 namespace course {
 

@@ -1,6 +1,6 @@
 #include "platform/QtMediaPlayerDevice.h"
 
-#include "shell/Logging.h"
+#include "platform/Logging.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

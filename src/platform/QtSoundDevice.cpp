@@ -5,7 +5,7 @@
 #include "platform/audio/LoopingPcmSource.h"
 #include "platform/audio/PcmConvert.h"
 #include "platform/audio/WavDecoder.h"
-#include "shell/Logging.h"
+#include "platform/Logging.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

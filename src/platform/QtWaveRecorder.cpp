@@ -3,7 +3,7 @@
 #include "platform/audio/CaptureBuffer.h"
 #include "platform/audio/PcmConvert.h"
 #include "platform/audio/WavWriter.h"
-#include "shell/Logging.h"
+#include "platform/Logging.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>

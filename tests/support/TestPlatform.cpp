@@ -1,13 +1,13 @@
 #include "support/TestPlatform.h"
 
 #include "platform/Platform.h"
-#include "shell/ContentPaths.h"
-#include "shell/EventScope.h"
-#include "shell/Globals.h"
-#include "shell/IniFile.h"
-#include "shell/Navigator.h"
-#include "shell/SoundLog.h"
-#include "shell/VoiceRecorder.h"
+#include "shell/content/ContentPaths.h"
+#include "shell/screens/EventScope.h"
+#include "shell/screens/Globals.h"
+#include "shell/content/IniFile.h"
+#include "shell/screens/Navigator.h"
+#include "shell/sound/SoundLog.h"
+#include "shell/sound/VoiceRecorder.h"
 
 #if __has_include("platform/FakeWaveRecorder.h")
 #include "platform/FakeWaveRecorder.h"

@@ -3,10 +3,10 @@
 // a given time, pictures for the content tree.
 #include "support/TestPlatform.h"
 
-#include "shell/EventScope.h"
-#include "shell/Globals.h"
-#include "shell/Navigator.h"
-#include "shell/SoundLog.h"
+#include "shell/screens/EventScope.h"
+#include "shell/screens/Globals.h"
+#include "shell/screens/Navigator.h"
+#include "shell/sound/SoundLog.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -3,8 +3,8 @@
 #include "LessonTestHelpers.h"
 
 #include "lessons/Frm_Hega.h"
-#include "shell/HoverHighlight.h"
-#include "shell/IniFile.h"
+#include "shell/stage/HoverHighlight.h"
+#include "shell/content/IniFile.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // The content checker on tiny trees: present, missing and undecodable files, and skins
 // lacking an element their screen presses.
-#include "shell/ContentCheck.h"
-#include "shell/Globals.h"
+#include "shell/content/ContentCheck.h"
+#include "shell/screens/Globals.h"
 #include "support/TestPlatform.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 // Content paths with backslashes, matched without regard to case, never leaving the root.
-#include "shell/ContentPaths.h"
-#include "shell/Globals.h"
+#include "shell/content/ContentPaths.h"
+#include "shell/screens/Globals.h"
 
 #include <QDir>
 #include <QFile>

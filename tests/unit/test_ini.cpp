@@ -1,8 +1,8 @@
 // The INI lookup behind the content's data files.
-#include "shell/ContentPaths.h"
-#include "shell/Cp1256.h"
-#include "shell/Globals.h"
-#include "shell/IniFile.h"
+#include "shell/content/ContentPaths.h"
+#include "shell/content/Cp1256.h"
+#include "shell/screens/Globals.h"
+#include "shell/content/IniFile.h"
 
 #include <QDateTime>
 #include <QDir>

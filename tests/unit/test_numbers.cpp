@@ -1,5 +1,5 @@
 // Reading numbers out of texts and writing them back.
-#include "shell/NumberText.h"
+#include "shell/content/NumberText.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "LessonTestHelpers.h"
 
 #include "games/Frm_TestWord.h"
-#include "shell/IniFile.h"
+#include "shell/content/IniFile.h"
 
 namespace course {
 namespace {

@@ -3,8 +3,8 @@
 #include "LessonTestHelpers.h"
 
 #include "games/QuizCycle.h"
-#include "shell/IniFile.h"
-#include "shell/SharedRandom.h"
+#include "shell/content/IniFile.h"
+#include "shell/screens/SharedRandom.h"
 
 #include <QFile>
 #include <array>

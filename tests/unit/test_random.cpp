@@ -1,8 +1,8 @@
 // The shared pseudo-random generator and the process-wide variables.
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
-#include "shell/Globals.h"
-#include "shell/SharedRandom.h"
+#include "shell/screens/Globals.h"
+#include "shell/screens/SharedRandom.h"
 
 #include <gtest/gtest.h>
 #include <array>

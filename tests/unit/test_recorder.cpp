@@ -5,12 +5,12 @@
 
 #include "platform/FakeWaveRecorder.h"
 #include "platform/Platform.h"
-#include "shell/ContentPaths.h"
-#include "shell/EventScope.h"
-#include "shell/Globals.h"
-#include "shell/Navigator.h"
-#include "shell/SoundLog.h"
-#include "shell/VoiceRecorder.h"
+#include "shell/content/ContentPaths.h"
+#include "shell/screens/EventScope.h"
+#include "shell/screens/Globals.h"
+#include "shell/screens/Navigator.h"
+#include "shell/sound/SoundLog.h"
+#include "shell/sound/VoiceRecorder.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 #include "support/TestPlatform.h"
 #include "qt_printers.h"
 
-#include "shell/EventScope.h"
-#include "shell/Globals.h"
-#include "shell/Navigator.h"
-#include "shell/SoundEffects.h"
+#include "shell/screens/EventScope.h"
+#include "shell/screens/Globals.h"
+#include "shell/screens/Navigator.h"
+#include "shell/sound/SoundEffects.h"
 
 #include <QStringList>
 

@@ -3,11 +3,11 @@
 #include "support/TestPlatform.h"
 #include "qt_printers.h"
 
-#include "shell/Globals.h"
-#include "shell/HoverHighlight.h"
-#include "shell/Navigator.h"
-#include "shell/Skin.h"
-#include "shell/SkinFile.h"
+#include "shell/screens/Globals.h"
+#include "shell/stage/HoverHighlight.h"
+#include "shell/screens/Navigator.h"
+#include "shell/stage/Skin.h"
+#include "shell/stage/SkinFile.h"
 
 #include <QDir>
 #include <QFile>

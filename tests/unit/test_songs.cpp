@@ -2,8 +2,8 @@
 #include "lessons/Frm_Set.h"
 #include "platform/FlashPlayer.h"
 #include "platform/Platform.h"
-#include "shell/MainMenu.h"
-#include "shell/Navigator.h"
+#include "shell/frames/MainMenu.h"
+#include "shell/screens/Navigator.h"
 #include "support/TestPlatform.h"
 
 namespace course {

@@ -2,12 +2,12 @@
 #include "support/TestPlatform.h"
 #include "qt_printers.h"
 
-#include "shell/EventScope.h"
-#include "shell/Globals.h"
-#include "shell/MainMenu.h"
-#include "shell/Navigator.h"
-#include "shell/SoundEffects.h"
-#include "shell/SoundLog.h"
+#include "shell/screens/EventScope.h"
+#include "shell/screens/Globals.h"
+#include "shell/frames/MainMenu.h"
+#include "shell/screens/Navigator.h"
+#include "shell/sound/SoundEffects.h"
+#include "shell/sound/SoundLog.h"
 
 namespace course {
 namespace {

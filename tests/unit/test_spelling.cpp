@@ -4,7 +4,7 @@
 
 #include "lessons/Frm_Hega.h"
 #include "lessons/SpellingGame.h"
-#include "shell/IniFile.h"
+#include "shell/content/IniFile.h"
 
 #include <set>
 

@@ -5,14 +5,14 @@
 
 #include "platform/MediaPlayerDevice.h"
 #include "platform/Platform.h"
-#include "shell/EventScope.h"
-#include "shell/FrameScreens.h"
-#include "shell/Globals.h"
-#include "shell/MainMenu.h"
-#include "shell/Navigator.h"
-#include "shell/SingleInstance.h"
-#include "shell/SoundEffects.h"
-#include "shell/StartUp.h"
+#include "shell/screens/EventScope.h"
+#include "shell/frames/FrameScreens.h"
+#include "shell/screens/Globals.h"
+#include "shell/frames/MainMenu.h"
+#include "shell/screens/Navigator.h"
+#include "shell/frames/SingleInstance.h"
+#include "shell/sound/SoundEffects.h"
+#include "shell/frames/StartUp.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Sound effects (Data\soundeffect) and the design pictures the content tree carries.
 #include "Builder.h"
-#include "shell/DesignArt.h"
+#include "shell/design/DesignArt.h"
 #include <QDir>
 
 namespace {

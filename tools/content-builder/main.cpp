@@ -1,7 +1,7 @@
 // content-builder --data <tables folder> --out <.../Arabic>: writes the whole sample
 // course. Deterministic: the same tables and tools give the same files.
 #include "Builder.h"
-#include "shell/DesignArt.h"
+#include "shell/design/DesignArt.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,0 +1,194 @@
+#include "shell/content/ContentCheck.h"
+
+#include "shell/content/ContentPaths.h"
+#include "shell/screens/Globals.h"
+#include "shell/content/IniFile.h"
+#include "platform/Logging.h"
+#include "shell/content/NumberText.h"
+#include "shell/stage/SkinFile.h"
+#include "shell/frames/StartUp.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <map>
+#include <sndfile.h>
+
+namespace course {
+
+namespace {
+
+struct Merged {
+    ContentNeed need;
+    QStringList screens;
+};
+
+QByteArray head(const QString& path, int n)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
+// Why a present file cannot be used, or "" when it can.
+QString decodeProblem(const ContentNeed& need, const QString& path, QStringList* missingElements)
+{
+    switch (need.kind) {
+    case ContentNeed::Ini: {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("unreadable");
+        const QByteArray bytes = f.readAll();
+        if (bytes.trimmed().isEmpty()) return QStringLiteral("empty");
+        if (IniDocument::parse(bytes).sections.empty()) return QStringLiteral("no section");
+        return {};
+    }
+    case ContentNeed::Wav: {
+        SF_INFO info{};
+        SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+        if (!f) return QStringLiteral("not a sound file (%1)").arg(QString::fromLocal8Bit(sf_strerror(nullptr)));
+        sf_close(f);
+        return info.frames > 0 ? QString() : QStringLiteral("no samples");
+    }
+    case ContentNeed::Picture: {
+        QImageReader reader(path);
+        return reader.read().isNull() ? QStringLiteral("not a picture (%1)").arg(reader.errorString()) : QString();
+    }
+    case ContentNeed::Skin: {
+        QString error;
+        QStringList warnings;
+        const auto skin = parseSkinFile(path, &error, &warnings);
+        if (!skin) return error.isEmpty() ? QStringLiteral("not a skin") : error;
+        if (!warnings.isEmpty()) return warnings.join(QStringLiteral("; "));
+        for (const QString& name : need.skinElements)
+            if (!skin->element(name)) missingElements->append(name);
+        return {};
+    }
+    case ContentNeed::Video: {
+        const QByteArray h = head(path, 12);
+        return h.size() == 12 && h.startsWith("RIFF") && h.mid(8, 4) == "AVI " ? QString() : QStringLiteral("not an AVI film");
+    }
+    case ContentNeed::Movie: {
+        const QByteArray h = head(path, 3);
+        return h == "FWS" || h == "CWS" || h == "ZWS" ? QString() : QStringLiteral("not a Flash movie");
+    }
+    case ContentNeed::Folder:
+        return QFileInfo(path).isDir() ? QString() : QStringLiteral("not a folder");
+    }
+    return {};
+}
+
+} // namespace
+
+ContentCheckSummary checkContentNeeds(const QString& contentDir, const std::vector<ScreenNeeds>& screens, QTextStream& out)
+{
+    const QString savedRoot = DataRoot;
+    DataRoot = DataRootFor(FindProgramFolder(contentDir, contentDir));
+    contentResolver().clearCache();
+    clearIniCache();
+
+    // One line per file, however many screens ask for it (skins: the elements of all).
+    std::map<QString, Merged> files;
+    for (const ScreenNeeds& s : screens)
+        for (const ContentNeed& n : s.needs) {
+            Merged& m = files[n.path.toLower()];
+            if (m.screens.isEmpty()) m.need = n;
+            for (const QString& e : n.skinElements)
+                if (!m.need.skinElements.contains(e)) m.need.skinElements.append(e);
+            if (!m.screens.contains(s.screen)) m.screens.append(s.screen);
+        }
+
+    ContentCheckSummary sum;
+    out << "Content root: " << contentResolver().rootFolder() << "\n";
+    for (const auto& [key, m] : files) {
+        const QString who = m.screens.join(QStringLiteral(", "));
+        const auto found = contentResolver().resolve(DataRoot + m.need.path);
+        if (!found) {
+            ++sum.missing;
+            out << "MISSING      " << m.need.path << "  (" << who << ")\n";
+            continue;
+        }
+        QStringList lacking;
+        const QString problem = decodeProblem(m.need, *found, &lacking);
+        if (!problem.isEmpty()) {
+            ++sum.undecodable;
+            out << "UNDECODABLE  " << m.need.path << ": " << problem << "  (" << who << ")\n";
+            qCDebug(lcContent) << "undecodable" << *found << problem;
+        } else if (!lacking.isEmpty()) {
+            ++sum.missing;
+            out << "MISSING      " << m.need.path << ": no element " << lacking.join(QStringLiteral(", ")) << "  (" << who << ")\n";
+        } else {
+            ++sum.present;
+            out << "present      " << m.need.path << "\n";
+        }
+    }
+    out << "\n" << files.size() << " files: " << sum.present << " present, " << sum.missing << " missing, " << sum.undecodable
+        << " undecodable\n";
+    out.flush();
+
+    DataRoot = savedRoot;
+    contentResolver().clearCache();
+    clearIniCache();
+    return sum;
+}
+
+int runContentCheck(const QString& contentDir, QTextStream& out)
+{
+    // The declarations read the screens' own data files under the checked root.
+    const QString savedRoot = DataRoot;
+    DataRoot = DataRootFor(FindProgramFolder(contentDir, contentDir));
+    contentResolver().clearCache();
+    clearIniCache();
+    std::vector<ScreenNeeds> screens;
+    for (const NeedsDeclaration& declare : contentNeedsDeclarations()) screens.push_back(declare(DataRoot));
+    DataRoot = savedRoot;
+    out << screens.size() << " screens declare their content.\n";
+    return checkContentNeeds(contentDir, screens, out).ok() ? 0 : 1;
+}
+
+ContentNeed needFile(ContentNeed::Kind kind, const QString& relativePath) { return {kind, relativePath, {}}; }
+
+ContentNeed needSkin(const QString& file, QStringList elements)
+{
+    elements.append(QStringLiteral("SkinFreeForm Object"));
+    return {ContentNeed::Skin, QStringLiteral("Skn\\") + file, elements};
+}
+
+QStringList numberedNames(const QString& prefix, int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i) names << prefix + QString::number(i);
+    return names;
+}
+
+QString needsValue(const QString& dataRoot, const QString& file, const QString& section, const QString& key)
+{
+    return ReadIniString(section, key, dataRoot + file);
+}
+
+int needsCount(const QString& dataRoot, const QString& file, const QString& section, const QString& key)
+{
+    return std::max<int>(0, Int16FromText(needsValue(dataRoot, file, section, key)));
+}
+
+std::vector<ContentNeed> questionBankNeeds(const QString& dataRoot, const QString& bankFolder, BankPictures pictures)
+{
+    const QString folder = QStringLiteral("Data\\Games\\") + bankFolder + QLatin1Char('\\');
+    const QString bank = folder + QStringLiteral("Games.ini");
+    std::vector<ContentNeed> needs{needFile(ContentNeed::Ini, bank)};
+    const int total = needsCount(dataRoot, bank, QStringLiteral("Intialization"), QStringLiteral("TotalQuestion"));
+    for (int n = 1; n <= total; ++n) {
+        const QString q = QStringLiteral("Q%1").arg(n);
+        switch (pictures) {
+        case BankPictures::None: break;
+        case BankPictures::EveryAnswer:
+        case BankPictures::FirstAnswer:
+            for (int a = 1; a <= (pictures == BankPictures::EveryAnswer ? 3 : 1); ++a)
+                needs.push_back(needFile(ContentNeed::Picture, folder + needsValue(dataRoot, bank, q, QStringLiteral("A%1").arg(a)) + QStringLiteral(".gif")));
+            break;
+        case BankPictures::NumberJpg: needs.push_back(needFile(ContentNeed::Picture, folder + QString::number(n) + QStringLiteral(".jpg"))); break;
+        case BankPictures::PicKey: needs.push_back(needFile(ContentNeed::Picture, folder + needsValue(dataRoot, bank, q, QStringLiteral("Pic")))); break;
+        }
+    }
+    return needs;
+}
+
+} // namespace course

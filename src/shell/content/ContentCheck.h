@@ -1,0 +1,45 @@
+#pragma once
+// The content checker behind `arabic-course --check-content [DIR]`: lists every file that
+// any screen can request (from the screens' own declarations, ContentNeeds.h), says whether
+// each is present and decodable, and prints a summary.
+#include "shell/content/ContentNeeds.h"
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <vector>
+
+namespace course {
+
+struct ContentCheckSummary {
+    int present = 0;     // found and decodable (skins: carrying every element asked for)
+    int missing = 0;     // not found, or a skin lacking an element its screen uses
+    int undecodable = 0; // found but unreadable
+    bool ok() const { return missing == 0 && undecodable == 0; }
+};
+
+// Checks the tree at contentDir (the folder that holds "Arabic", or "Arabic" itself)
+// against every registered screen's needs. Returns 0 when nothing is missing or
+// undecodable, 1 otherwise.
+int runContentCheck(const QString& contentDir, QTextStream& out);
+
+// The same check against given needs (tests); DataRoot is restored afterwards.
+ContentCheckSummary checkContentNeeds(const QString& contentDir, const std::vector<ScreenNeeds>& screens, QTextStream& out);
+
+// ---- helpers for the screens' declarations -------------------------------------------
+
+ContentNeed needFile(ContentNeed::Kind kind, const QString& relativePath);
+// "Skn\" & file, with the window outline "SkinFreeForm Object" added to the elements.
+ContentNeed needSkin(const QString& file, QStringList elements);
+// Numbered element names: prefix & first .. prefix & last ("Ch1".."Ch28", "0".."19").
+QStringList numberedNames(const QString& prefix, int first, int last);
+// A value of a data file (relative path), read as the screen reads it.
+QString needsValue(const QString& dataRoot, const QString& file, const QString& section, const QString& key);
+// A count of a data file (TotalWords, TotalQuestion), read as a number; never negative.
+int needsCount(const QString& dataRoot, const QString& file, const QString& section, const QString& key);
+
+// How a quiz bank names its pictures (Part of each quiz screen).
+enum class BankPictures { None, EveryAnswer, FirstAnswer, NumberJpg, PicKey };
+// The bank "Data\Games\<folder>\Games.ini" and the pictures its questions name.
+std::vector<ContentNeed> questionBankNeeds(const QString& dataRoot, const QString& bankFolder, BankPictures pictures);
+
+} // namespace course

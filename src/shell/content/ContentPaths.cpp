@@ -1,0 +1,207 @@
+#include "shell/content/ContentPaths.h"
+
+#include "shell/screens/Globals.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace course {
+
+namespace {
+
+QString withSlashes(const QString& path)
+{
+    QString s = path;
+    s.replace(u'\\', u'/');
+    return s;
+}
+
+QString joinPath(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+QString folded(const QString& name) { return name.toCaseFolded(); }
+
+} // namespace
+
+void ContentResolver::setDataRoot(const QString& dataRoot)
+{
+    QString root = withSlashes(dataRoot);
+    while (root.size() > 1 && root.endsWith(u'/'))
+        root.chop(1);
+    if (root != root_) {
+        root_ = root;
+        clearCache();
+    }
+}
+
+void ContentResolver::setAllowedOutside(const QString& fileSystemPath)
+{
+    allowedOutside_ = fileSystemPath;
+}
+
+QString ContentResolver::rootFolder() const { return root_; }
+
+void ContentResolver::clearCache()
+{
+    ++generation_;
+    listings_.clear();
+    canonicalRoot_.clear();
+}
+
+bool ContentResolver::isAllowedOutside(const QString& contentPath) const
+{
+    return !allowedOutside_.isEmpty()
+        && (contentPath == allowedOutside_ || withSlashes(contentPath) == withSlashes(allowedOutside_));
+}
+
+std::optional<QStringList> ContentResolver::relativeComponents(const QString& contentPath) const
+{
+    if (root_.isEmpty())
+        return std::nullopt;
+    const QString path = withSlashes(contentPath);
+    QString rest;
+    if (path == root_) {
+        // the root itself
+    } else {
+        const QString prefix = root_.endsWith(u'/') ? root_ : root_ + u'/';
+        if (!path.startsWith(prefix))
+            return std::nullopt;
+        rest = path.mid(prefix.size());
+    }
+    QStringList components;
+    for (const QString& part : rest.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u"..")
+            return std::nullopt; // never walk upwards, not even back into the root
+        if (part == u".")
+            continue;
+        components.append(part);
+    }
+    return components;
+}
+
+ContentResolver::Listing& ContentResolver::listing(const QString& folder) const
+{
+    auto it = listings_.find(folder);
+    if (it != listings_.end())
+        return *it;
+    Listing entries;
+    const QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& name : names)
+        entries[folded(name)].append(name);
+    for (QStringList& sameFold : entries)
+        std::sort(sameFold.begin(), sameFold.end()); // a fixed choice among case variants
+    return *listings_.insert(folder, std::move(entries));
+}
+
+std::optional<QString> ContentResolver::matchEntry(const QString& folder, const QString& name) const
+{
+    Listing& entries = listing(folder);
+    const QString key = folded(name);
+    auto it = entries.constFind(key);
+    if (it != entries.constEnd() && !it->isEmpty())
+        return it->contains(name) ? name : it->first();
+    // Not in the cached listing: a file created since with this exact spelling is still
+    // found (one stat, no rescan of the folder).
+    if (QFileInfo(joinPath(folder, name)).exists()) {
+        entries[key].append(name);
+        return name;
+    }
+    return std::nullopt;
+}
+
+QString ContentResolver::canonicalRoot() const
+{
+    if (canonicalRoot_.isEmpty() && !root_.isEmpty())
+        canonicalRoot_ = QFileInfo(root_).canonicalFilePath();
+    return canonicalRoot_;
+}
+
+bool ContentResolver::isUnderCanonicalRoot(const QString& canonicalPath) const
+{
+    const QString root = canonicalRoot();
+    if (root.isEmpty() || canonicalPath.isEmpty())
+        return false;
+    if (canonicalPath == root)
+        return true;
+    return canonicalPath.startsWith(root.endsWith(u'/') ? root : root + u'/');
+}
+
+std::optional<QString> ContentResolver::resolve(const QString& contentPath) const
+{
+    if (isAllowedOutside(contentPath)) {
+        if (QFileInfo::exists(allowedOutside_))
+            return allowedOutside_;
+        return std::nullopt;
+    }
+    const auto components = relativeComponents(contentPath);
+    if (!components)
+        return std::nullopt;
+    QString current = root_;
+    for (const QString& component : *components) {
+        const auto actual = matchEntry(current, component);
+        if (!actual)
+            return std::nullopt;
+        current = joinPath(current, *actual);
+    }
+    // A symbolic link inside the tree must not lead out of it; this also drops an entry
+    // deleted since its folder was listed.
+    if (!isUnderCanonicalRoot(QFileInfo(current).canonicalFilePath()))
+        return std::nullopt;
+    return current;
+}
+
+std::optional<QString> ContentResolver::resolveForWriting(const QString& contentPath) const
+{
+    if (isAllowedOutside(contentPath))
+        return allowedOutside_;
+    const auto components = relativeComponents(contentPath);
+    if (!components)
+        return std::nullopt;
+    QString current = root_;
+    QString deepestExisting = root_;
+    bool existing = true;
+    for (const QString& component : *components) {
+        if (existing) {
+            if (const auto actual = matchEntry(current, component)) {
+                current = joinPath(current, *actual);
+                deepestExisting = current;
+                continue;
+            }
+            existing = false;
+        }
+        current = joinPath(current, component); // not there yet: as written
+    }
+    if (canonicalRoot().isEmpty())
+        return current; // no tree yet, so no link inside it either
+    const QFileInfo deepest(deepestExisting);
+    const QString canonical = deepest.canonicalFilePath();
+    if (canonical.isEmpty() && deepest.isSymLink())
+        return std::nullopt; // a dangling link: writing would create its target
+    if (!canonical.isEmpty() && !isUnderCanonicalRoot(canonical))
+        return std::nullopt;
+    return current;
+}
+
+ContentResolver& contentResolver()
+{
+    static ContentResolver resolver;
+    static QString followedDataRoot;
+    static bool initialised = false;
+    if (!initialised || followedDataRoot != DataRoot) {
+        initialised = true;
+        followedDataRoot = DataRoot;
+        resolver.setDataRoot(DataRoot);
+    }
+    return resolver;
+}
+
+QString ResolveContentPath(const QString& contentPath)
+{
+    return contentResolver().resolve(contentPath).value_or(QString());
+}
+
+} // namespace course

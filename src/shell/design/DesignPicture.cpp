@@ -1,0 +1,50 @@
+#include "shell/design/DesignPicture.h"
+
+#include <QHash>
+#include <QPainter>
+
+namespace course {
+
+namespace {
+DesignFramesProvider& provider()
+{
+    static DesignFramesProvider p;
+    return p;
+}
+
+QImage placeholder(const QString& name)
+{
+    QImage img(160, 160, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(255, 210, 80));
+    p.setPen(QPen(QColor(120, 80, 20), 4));
+    p.drawEllipse(img.rect().adjusted(6, 6, -6, -6));
+    p.drawText(img.rect(), Qt::AlignCenter, name);
+    return img;
+}
+} // namespace
+
+bool setDesignPictureProvider(DesignFramesProvider p)
+{
+    provider() = std::move(p);
+    return true;
+}
+
+Picture DesignPicture(const QString& name, int delayMs)
+{
+    static QHash<QString, Picture> cache;
+    if (auto it = cache.find(name); it != cache.end())
+        return *it;
+    std::vector<QImage> frames;
+    if (provider())
+        frames = provider()(name);
+    if (frames.empty())
+        frames.push_back(placeholder(name));
+    Picture pic = MakePicture(std::move(frames), delayMs, QStringLiteral("design:") + name);
+    cache.insert(name, pic);
+    return pic;
+}
+
+} // namespace course

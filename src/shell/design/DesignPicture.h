@@ -1,0 +1,20 @@
+#pragma once
+// Pictures that belong to the program's own screen designs (microphone, assistant,
+// slideshow toggle...). They are drawn in code; until a drawing is provided for a name, a
+// plain placeholder stands in.
+#include "shell/content/Picture.h"
+
+#include <QImage>
+#include <QSize>
+#include <functional>
+#include <vector>
+
+namespace course {
+
+using DesignFramesProvider = std::function<std::vector<QImage>(const QString& name)>;
+bool setDesignPictureProvider(DesignFramesProvider provider);
+
+// All frames of a design picture (one for still pictures); delayMs between frames.
+Picture DesignPicture(const QString& name, int delayMs = 120);
+
+} // namespace course

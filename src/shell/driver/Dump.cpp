@@ -1,0 +1,100 @@
+#include "shell/driver/Dump.h"
+
+#include "platform/Platform.h"
+#include "platform/Scheduler.h"
+#include "shell/screens/Globals.h"
+#include "shell/screens/Navigator.h"
+#include "shell/sound/SoundLog.h"
+
+#include <QJsonArray>
+
+namespace course {
+
+namespace {
+QJsonValue colour(const QColor& c)
+{
+    if (!c.isValid())
+        return QJsonValue::Null;
+    return QJsonArray{c.red(), c.green(), c.blue()};
+}
+
+QJsonArray rect(const QRect& r) { return QJsonArray{r.left(), r.top(), r.width(), r.height()}; }
+
+QJsonObject widgetJson(const Widget& w)
+{
+    QJsonObject o{
+        {"name", w.name},
+        {"index", w.index},
+        {"kind", kindName(w.kind)},
+        {"caption", w.caption()},
+        {"tag", w.tag},
+        {"visible", w.visible},
+        {"geometry", rect(w.geometry)},
+        {"font", QJsonObject{{"face", w.font.face}, {"size", w.font.size}, {"bold", w.font.bold}}},
+        {"foreColor", colour(w.foreColor)},
+        {"backColor", colour(w.backColor)},
+        {"highlightColor", colour(w.highlightColor)},
+        {"picture", w.picture() ? w.picture()->source : QString()},
+        {"animating", w.isAnimating()},
+    };
+    if (w.kind == WidgetKind::ListBox) {
+        o["items"] = QJsonArray::fromStringList(w.items);
+        o["listIndex"] = w.listIndex;
+    }
+    if (w.kind == WidgetKind::TextBox)
+        o["text"] = w.text();
+    if (w.kind == WidgetKind::Spinner)
+        o["value"] = w.value();
+    if (w.kind == WidgetKind::Timer) {
+        o["enabled"] = w.isEnabled();
+        o["interval"] = w.interval();
+    }
+    if (w.kind == WidgetKind::MultimediaDevice) {
+        o["deviceType"] = w.deviceType;
+        o["fileName"] = w.fileName;
+    }
+    if (w.kind == WidgetKind::PictureBox)
+        o["strokes"] = int(w.drawing.size());
+    return o;
+}
+} // namespace
+
+QJsonObject DumpState()
+{
+    Navigator& nav = Navigator::instance();
+    QJsonArray screens;
+    for (Screen* s : nav.instances())
+        if (s->isLoaded())
+            screens.append(QJsonObject{{"name", s->name()}, {"shown", s->isShown()}});
+    QJsonObject out{{"screens", screens}};
+    Screen* shown = nav.displayed();
+    out["displayed"] = shown ? QJsonValue(shown->name()) : QJsonValue::Null;
+    if (shown) {
+        QJsonArray elements;
+        if (const auto& doc = shown->skin().document)
+            for (const SkinElement& e : doc->elements)
+                elements.append(QJsonObject{{"name", e.name}, {"rect", rect(e.rect)}});
+        out["skin"] = QJsonObject{{"file", shown->skin().file}, {"loaded", bool(shown->skin().document)},
+                                  {"elements", elements}, {"animation", shown->skin().animation}};
+        QJsonArray widgets;
+        for (Widget* w : shown->widgets())
+            widgets.append(widgetJson(*w));
+        out["widgets"] = widgets;
+    }
+    out["variables"] = QJsonObject{
+        {"DataRoot", DataRoot},
+        {"LanguageMode", LanguageMode},
+        {"SoundBusy", SoundBusy},
+        {"RecorderState", RecorderState},
+    };
+    QJsonArray sounds;
+    for (const SoundRequest& r : SoundLog::take())
+        sounds.append(QJsonObject{{"operation", r.operation}, {"slot", r.slot}, {"path", r.path},
+                                  {"resolved", r.resolved.isEmpty() ? QJsonValue("missing") : QJsonValue(r.resolved)},
+                                  {"outcome", r.outcome}, {"at", r.atMs}});
+    out["sounds"] = sounds;
+    out["time"] = platform().scheduler ? platform().scheduler->nowMs() : 0;
+    return out;
+}
+
+} // namespace course

@@ -1,0 +1,133 @@
+#include "shell/frames/FrameScreens.h"
+
+#include "platform/MediaPlayerDevice.h"
+#include "platform/Platform.h"
+#include "platform/SoundDevice.h"
+#include "shell/content/ContentPaths.h"
+#include "shell/design/DesignPicture.h"
+#include "shell/screens/Globals.h"
+#include "shell/frames/MainMenu.h"
+#include "shell/screens/Navigator.h"
+#include "shell/sound/VoiceRecorder.h"
+
+#include <QFile>
+
+namespace course {
+
+COURSE_REGISTER_SCREEN(frm_startup);
+COURSE_REGISTER_SCREEN(Frm_video);
+COURSE_REGISTER_SCREEN(frm_about);
+COURSE_REGISTER_SCREEN(frm_help);
+
+namespace {
+const QRect kWholeScreen(0, 0, 12000, 9000);
+}
+
+Picture ContentOrDesignPicture(const QString& contentPath, const QString& designName)
+{
+    if (!ResolveContentPath(contentPath).isEmpty())
+        if (Picture p = LoadPicture(contentPath))
+            return p;
+    return DesignPicture(designName);
+}
+
+// --- splash
+
+void frm_startup::design(Design& d)
+{
+    d.timer(QStringLiteral("Timer1"), 6000).onTick = [this] {
+        ShowScreen(screen<Frm_video>());
+        UnloadScreen(*this);
+    };
+}
+
+void frm_startup::onLoad()
+{
+    ApplySkin(skin(), QStringLiteral("about.skn"), *this);
+    skin().setOutline(QStringLiteral("SkinFreeForm Object"));
+}
+
+void frm_startup::onActivate() { w(QStringLiteral("Timer1")).setEnabled(true); }
+
+// --- intro film
+
+void Frm_video::design(Design& d)
+{
+    Widget& player = d.add(WidgetKind::MediaPlayer, QStringLiteral("MediaPlayer1"), -1, kWholeScreen);
+    if (platform().makeMediaPlayer)
+        player.mediaPlayer = platform().makeMediaPlayer();
+    d.timer(QStringLiteral("Timer1"), 100).onTick = [this] { checkEnd(); };
+}
+
+void Frm_video::onLoad()
+{
+    if (auto* player = w(QStringLiteral("MediaPlayer1")).mediaPlayer.get())
+        player->setFile(ResolveContentPath(DataRoot + QStringLiteral("Data\\INTRO.avi")));
+}
+
+void Frm_video::onActivate() { w(QStringLiteral("Timer1")).setEnabled(true); }
+
+void Frm_video::checkEnd()
+{
+    MediaPlayerDevice* player = w(QStringLiteral("MediaPlayer1")).mediaPlayer.get();
+    const double position = player ? player->position() : 0;
+    const double duration = player ? player->duration() : 0;
+    if (duration > position)
+        return;
+    if (player)
+        player->stop();
+    ShowScreen(screen<Frm_Main>());
+    w(QStringLiteral("Timer1")).setEnabled(false);
+    UnloadScreen(*this);
+}
+
+void Frm_video::onKeyDown(int keyCode)
+{
+    if (keyCode != 27)
+        return;
+    w(QStringLiteral("Timer1")).setEnabled(false);
+    if (auto* player = w(QStringLiteral("MediaPlayer1")).mediaPlayer.get())
+        player->stop();
+    ShowScreen(screen<Frm_Main>());
+    UnloadScreen(*this);
+}
+
+// --- exit
+
+void frm_about::design(Design& d)
+{
+    Widget& img = d.add(WidgetKind::EffectImage, QStringLiteral("FXImage1"), -1, kWholeScreen);
+    img.backColor = QColor(255, 248, 225);
+    img.setPicture(ContentOrDesignPicture(DataRoot + QStringLiteral("Data\\Exit.gif"), QStringLiteral("exit")));
+    img.onNotify = [this](int) { w(QStringLiteral("FXImage1")).effect = false; };
+    d.timer(QStringLiteral("Timer1"), 5000).onTick = [] {
+        const QString recording = RecordingPath();
+        if (QFile::exists(recording))
+            QFile::remove(recording);
+        if (platform().sound)
+            platform().sound->shutdown();
+        if (platform().exitProcess)
+            platform().exitProcess(0);
+    };
+}
+
+void frm_about::onActivate() { w(QStringLiteral("Timer1")).setEnabled(true); }
+
+// --- help
+
+void frm_help::design(Design& d)
+{
+    Widget& img = d.add(WidgetKind::EffectImage, QStringLiteral("FXImage1"), -1, kWholeScreen);
+    img.backColor = QColor(255, 248, 225);
+    img.setPicture(ContentOrDesignPicture(DataRoot + QStringLiteral("Data\\Help.gif"), QStringLiteral("help")));
+    img.onClick = [this](int) { UnloadScreen(*this); };
+    img.onNotify = [this](int) { w(QStringLiteral("FXImage1")).effect = false; };
+}
+
+void frm_help::onKeyDown(int keyCode)
+{
+    if (keyCode == 27)
+        UnloadScreen(*this);
+}
+
+} // namespace course

@@ -1,0 +1,75 @@
+#include "shell/frames/StartUp.h"
+
+#include "shell/content/ContentPaths.h"
+#include "shell/screens/Globals.h"
+#include "shell/screens/Navigator.h"
+#include "shell/sound/VoiceRecorder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace course {
+
+COURSE_REGISTER_SCREEN(frm_start);
+
+QString& frm_start::programFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString& frm_start::firstScreen()
+{
+    static QString name = QStringLiteral("frm_startup");
+    return name;
+}
+
+void frm_start::design(Design& d)
+{
+    d.add(WidgetKind::FileList, QStringLiteral("File1"));
+    d.add(WidgetKind::PlainLabel, QStringLiteral("Label1")).visible = false;
+}
+
+QString DataRootFor(const QString& folder)
+{
+    QString root = folder;
+    if (!root.endsWith('/') && !root.endsWith('\\'))
+        root += '/';
+    return root + QStringLiteral("Arabic\\");
+}
+
+QString FindProgramFolder(const QString& contentOption, const QString& applicationDir)
+{
+    if (!contentOption.isEmpty()) {
+        // Cleaned first: ".../Arabic/", as shells complete it, has an empty file name.
+        const QFileInfo info(QDir::cleanPath(contentOption));
+        const QString abs = info.absoluteFilePath();
+        if (info.fileName().compare(QLatin1String("Arabic"), Qt::CaseInsensitive) == 0)
+            return info.absolutePath();
+        return abs;
+    }
+    const QDir app(applicationDir);
+    for (const QString& candidate : {app.absolutePath(), app.absoluteFilePath(QStringLiteral("../share/arabic-course"))}) {
+        const QDir dir(candidate);
+        for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (entry.compare(QLatin1String("Arabic"), Qt::CaseInsensitive) == 0)
+                return dir.absolutePath();
+    }
+    return app.absolutePath();
+}
+
+void frm_start::onLoad()
+{
+    // The second-copy check happens in main, before any window exists.
+    LanguageMode = 1;
+    DataRoot = DataRootFor(programFolder());
+    contentResolver().setDataRoot(DataRoot);
+    contentResolver().setAllowedOutside(RecordingPath());
+    // Copying and registering Windows components has no counterpart here: Qt and the
+    // system's libraries provide every component the screens use.
+    if (Screen* next = Navigator::instance().screen(firstScreen()))
+        ShowScreen(*next);
+    UnloadScreen(*this);
+}
+
+} // namespace course

@@ -1,0 +1,31 @@
+#pragma once
+// `frm_start`: the first screen. It keeps a second copy from running, fixes the content
+// root and hands over to the splash. Its window is never shown.
+#include "shell/screens/Screen.h"
+
+#include <QString>
+
+namespace course {
+
+class frm_start : public Screen {
+public:
+    static constexpr const char* kName = "frm_start";
+    frm_start() : Screen(QString::fromLatin1(kName)) {}
+    void onLoad() override;
+
+    // The folder that holds "Arabic" (set by main from --content or the program's place).
+    static QString& programFolder();
+    // The screen frm_start hands over to ("frm_startup"; --screen overrides).
+    static QString& firstScreen();
+
+protected:
+    void design(Design& d) override;
+};
+
+// DataRoot for a program folder: the folder, exactly one trailing separator, "Arabic\".
+QString DataRootFor(const QString& programFolder);
+// Where the content lies: --content DIR (the folder holding Arabic, or Arabic itself),
+// else beside the executable, else the install layout's share folder.
+QString FindProgramFolder(const QString& contentOption, const QString& applicationDir);
+
+} // namespace course

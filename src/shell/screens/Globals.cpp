@@ -1,0 +1,20 @@
+#include "shell/screens/Globals.h"
+
+namespace course {
+
+QString DataRoot;
+qint16 LanguageMode = 0;
+bool SoundBusy = false;
+qint16 RecorderState = 0;
+RandomGenerator SharedRandom;
+
+void ResetGlobals()
+{
+    DataRoot.clear();
+    LanguageMode = 0;
+    SoundBusy = false;
+    RecorderState = 0;
+    SharedRandom.resetToStart();
+}
+
+} // namespace course

@@ -1,0 +1,27 @@
+#include "shell/screens/LessonButtons.h"
+
+#include "shell/screens/Leaving.h"
+#include "shell/screens/Navigator.h"
+#include "shell/sound/VoiceRecorder.h"
+
+namespace course {
+
+bool HandleLessonButton(Screen& lesson, const QString& element, const QString& testScreen, qint16& recorderState)
+{
+    if (element == QLatin1String("ButTest")) {
+        // Stay put when the test is not part of this program.
+        if (ShowScreenNamed(testScreen))
+            UnloadScreen(lesson);
+    } else if (element == QLatin1String("ButExit")) {
+        LeaveWithReturnSound(lesson, QStringLiteral("Frm_Main"));
+    } else if (element == QLatin1String("ButRecord")) {
+        StartRecording(lesson, recorderState);
+    } else if (element == QLatin1String("ButSound")) {
+        StopRecordingAndPlay(lesson, recorderState);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace course

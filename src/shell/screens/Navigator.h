@@ -1,0 +1,69 @@
+#pragma once
+// Screen instances and the way from one screen to the next: show, show modally, load
+// without showing, unload. Exactly one learner-facing screen is on display: the last one
+// shown that is still loaded.
+#include "shell/screens/Screen.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace course {
+
+using ScreenFactory = std::function<std::unique_ptr<Screen>()>;
+
+class Navigator {
+public:
+    static Navigator& instance();
+
+    // Factories by screen name (each screen's file registers its own).
+    static bool registerFactory(const QString& name, ScreenFactory factory);
+    static bool hasFactory(const QString& name);
+
+    // The process-wide instance, created on first use; nullptr for an unknown name.
+    Screen* screen(const QString& name);
+    Screen* existing(const QString& name) const;
+    std::vector<Screen*> instances() const;
+
+    void show(Screen& s);
+    void showModal(Screen& s);
+    void load(Screen& s);
+    void unload(Screen& s);
+
+    // The screen on display (top of the shown ones), or nullptr.
+    Screen* displayed() const;
+    // Called whenever what is on display changes (the stage repaints, places devices).
+    std::function<void()> onDisplayChanged;
+
+    // Forget every instance (tests).
+    void reset();
+
+private:
+    void updateActive();
+
+    std::map<QString, std::unique_ptr<Screen>> instances_;
+    std::vector<Screen*> shownOrder_;
+    Screen* active_ = nullptr;
+};
+
+// Typed access: Screen classes declare `static constexpr const char* kName`.
+template <class T>
+T& screen()
+{
+    return static_cast<T&>(*Navigator::instance().screen(QString::fromLatin1(T::kName)));
+}
+
+void ShowScreen(Screen& s);
+void ShowScreenModal(Screen& s);
+void LoadScreen(Screen& s);
+void UnloadScreen(Screen& s);
+// By name, for destinations that may not be built in this program; false if unknown.
+bool ShowScreenNamed(const QString& name);
+
+#define COURSE_REGISTER_SCREEN(Type)                                                             \
+    static const bool registered_##Type = ::course::Navigator::registerFactory(                  \
+        QString::fromLatin1(Type::kName), [] { return std::make_unique<Type>(); })
+
+} // namespace course

@@ -1,0 +1,178 @@
+#include "shell/screens/Widget.h"
+
+#include "platform/FlashPlayer.h"
+#include "platform/MediaPlayerDevice.h"
+#include "platform/WaveRecorder.h"
+#include "shell/screens/EventScope.h"
+
+namespace course {
+
+QString kindName(WidgetKind kind)
+{
+    switch (kind) {
+    case WidgetKind::EffectLabel: return QStringLiteral("effect label");
+    case WidgetKind::EffectImage: return QStringLiteral("effect image");
+    case WidgetKind::AnimatedPicture: return QStringLiteral("animated picture");
+    case WidgetKind::PictureBox: return QStringLiteral("picture box");
+    case WidgetKind::Timer: return QStringLiteral("timer");
+    case WidgetKind::ListBox: return QStringLiteral("list box");
+    case WidgetKind::FileList: return QStringLiteral("file list");
+    case WidgetKind::PlainLabel: return QStringLiteral("plain label");
+    case WidgetKind::TextBox: return QStringLiteral("text box");
+    case WidgetKind::Spinner: return QStringLiteral("spinner");
+    case WidgetKind::MultimediaDevice: return QStringLiteral("multimedia device");
+    case WidgetKind::MediaPlayer: return QStringLiteral("media player");
+    case WidgetKind::FlashPlayer: return QStringLiteral("flash player");
+    }
+    return {};
+}
+
+Widget::Widget(WidgetKind k, QString n, int i) : kind(k), name(std::move(n)), index(i)
+{
+    if (kind == WidgetKind::Timer || kind == WidgetKind::MultimediaDevice || kind == WidgetKind::FileList)
+        visible = false;
+}
+
+Widget::~Widget() { detach(); }
+
+std::unique_ptr<Widget> Widget::cloneAs(int newIndex) const
+{
+    auto w = std::make_unique<Widget>(kind, name, newIndex);
+    w->caption_ = caption_;
+    w->text_ = text_;
+    w->tag = tag;
+    w->visible = false; // elements loaded at run time start hidden
+    w->geometry = geometry;
+    w->font = font;
+    w->foreColor = foreColor;
+    w->backColor = backColor;
+    w->highlightColor = highlightColor;
+    w->alignment = alignment;
+    w->wordWrap = wordWrap;
+    w->enabled = enabled;
+    w->picture_ = picture_;
+    w->effect = effect;
+    w->stretch = stretch;
+    w->lineWidth = lineWidth;
+    w->drawColor = drawColor;
+    w->minimum = minimum;
+    w->maximum = maximum;
+    w->value_ = value_;
+    w->interval_ = interval_;
+    w->dragAutomatic = dragAutomatic;
+    w->dragIcon = dragIcon;
+    w->onTick = onTick;
+    w->onClick = onClick;
+    w->onMouseMove = onMouseMove;
+    w->onCaptionChanged = onCaptionChanged;
+    w->onDrop = onDrop;
+    w->onKeyDown = onKeyDown;
+    w->onTextChanged = onTextChanged;
+    w->onChange = onChange;
+    w->onNotify = onNotify;
+    w->attach(scheduler_, state_);
+    return w;
+}
+
+void Widget::setCaption(const QString& text)
+{
+    if (caption_ == text)
+        return;
+    caption_ = text;
+    if (onCaptionChanged)
+        onCaptionChanged(index);
+}
+
+void Widget::setText(const QString& t)
+{
+    if (text_ == t)
+        return;
+    text_ = t;
+    if (onTextChanged)
+        onTextChanged(index);
+}
+
+void Widget::setPicture(Picture picture)
+{
+    picture_ = std::move(picture);
+    // Loading an animated GIF into an animated picture plays it.
+    if (kind == WidgetKind::AnimatedPicture && picture_ && picture_->frames.size() > 1)
+        startAnimation();
+}
+
+void Widget::startAnimation()
+{
+    if (animating_)
+        return;
+    animating_ = true;
+    animationStart_ = scheduler_ ? scheduler_->nowMs() : 0;
+}
+
+void Widget::stopAnimation() { animating_ = false; }
+
+void Widget::setValue(int v)
+{
+    if (v == value_)
+        return;
+    value_ = v;
+    if (onChange)
+        onChange(index);
+}
+
+void Widget::setInterval(int ms)
+{
+    interval_ = ms;
+    if (timerEnabled_)
+        restartTimer();
+}
+
+void Widget::setEnabled(bool on)
+{
+    if (kind != WidgetKind::Timer) {
+        enabled = on;
+        return;
+    }
+    if (on == timerEnabled_)
+        return;
+    timerEnabled_ = on;
+    restartTimer();
+}
+
+void Widget::attach(Scheduler* scheduler, std::shared_ptr<WidgetSetState> state)
+{
+    scheduler_ = scheduler;
+    state_ = std::move(state);
+}
+
+void Widget::detach()
+{
+    if (scheduler_ && timerId_)
+        scheduler_->cancel(timerId_);
+    // A recording still running when its screen goes is not saved.
+    if (recorder)
+        recorder->close();
+    timerId_ = 0;
+    timerEnabled_ = false;
+    state_.reset();
+}
+
+void Widget::restartTimer()
+{
+    if (!scheduler_)
+        return;
+    if (timerId_)
+        scheduler_->cancel(timerId_);
+    timerId_ = 0;
+    // A timer runs only while its screen is loaded, and an interval of 0 never ticks.
+    if (!timerEnabled_ || interval_ <= 0 || !state_ || !state_->live)
+        return;
+    timerId_ = scheduler_->startRepeating(interval_, [this] {
+        if (!state_ || !state_->live || !onTick)
+            return;
+        EventScope scope;
+        auto tick = onTick; // the handler may unload the screen and disable this timer
+        tick();
+    });
+}
+
+} // namespace course

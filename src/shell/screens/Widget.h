@@ -1,0 +1,154 @@
+#pragma once
+// Widget models: what the screens' logic reads and writes. The stage draws them and turns
+// pointer and key input into their events; tests and the script driver use them directly.
+#include "shell/content/Picture.h"
+#include "platform/Scheduler.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QLineF>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace course {
+
+class FlashPlayer;
+class MediaPlayerDevice;
+class WaveRecorder;
+
+enum class WidgetKind {
+    EffectLabel, EffectImage, AnimatedPicture, PictureBox, Timer, ListBox, FileList,
+    PlainLabel, TextBox, Spinner, MultimediaDevice, MediaPlayer, FlashPlayer
+};
+QString kindName(WidgetKind kind);
+
+struct FontSpec {
+    QString face = QStringLiteral("Simplified Arabic");
+    double size = 12; // points
+    bool bold = false;
+};
+
+// One stroke on a picture box, in twips relative to the box.
+struct DrawOp {
+    enum Kind { Line, Circle } kind = Line;
+    QLineF line;      // Line
+    QPointF centre;   // Circle
+    double radius = 0;
+    QColor color;
+    int width = 1;    // pixels
+};
+
+// Liveness shared by all widgets of one load of a screen: timers tick only while live.
+struct WidgetSetState {
+    bool live = false;
+};
+
+class Widget {
+public:
+    Widget(WidgetKind kind, QString name, int index = -1);
+    ~Widget();
+    Widget(const Widget&) = delete;
+    Widget& operator=(const Widget&) = delete;
+
+    // Copy of the design properties and handlers (run-time array elements); starts hidden.
+    std::unique_ptr<Widget> cloneAs(int newIndex) const;
+
+    const WidgetKind kind;
+    const QString name;
+    const int index; // -1: not in an array
+
+    // --- common properties
+    QString caption() const { return caption_; }
+    void setCaption(const QString& text); // raises onCaptionChanged when it changes
+    QString text() const { return text_; }
+    void setText(const QString& text);    // raises onTextChanged when it changes
+    QString tag;
+    bool visible = true;
+    QRect geometry; // twips: left, top, width, height
+    void move(int left, int top, int width, int height) { geometry = QRect(left, top, width, height); }
+    FontSpec font;
+    QColor foreColor = Qt::black;
+    QColor backColor;              // invalid: transparent
+    QColor highlightColor;         // effect labels: drives a glow around the text; invalid = none
+    int alignment = Qt::AlignCenter;
+    bool wordWrap = true;
+    bool enabled = true;
+
+    // --- pictures (effect image, animated picture, picture box)
+    void setPicture(Picture picture); // nullptr clears
+    Picture picture() const { return picture_; }
+    bool effect = true;               // effect image switch
+    bool stretch = false;             // false: keep aspect, centred
+    // Animated picture: whether its frames run; the time origin of the animation.
+    void startAnimation();
+    void stopAnimation();
+    bool isAnimating() const { return animating_; }
+    qint64 animationStartMs() const { return animationStart_; }
+
+    // --- picture box drawing
+    std::vector<DrawOp> drawing;
+    int lineWidth = 1;
+    QColor drawColor = Qt::black; // the box's foreground colour
+
+    // --- list box
+    QStringList items;
+    int listIndex = -1;
+    // --- file list
+    QString folder;
+    // --- spinner
+    int value() const { return value_; }
+    void setValue(int v); // raises onChange on every change
+    int minimum = 0, maximum = 10;
+
+    // --- timer
+    void setInterval(int ms); // restarts a running timer, as the platform's timers do
+    int interval() const { return interval_; }
+    void setEnabled(bool on);
+    bool isEnabled() const { return timerEnabled_; }
+    std::function<void()> onTick;
+
+    // --- drag and drop
+    bool dragAutomatic = false;
+    Picture dragIcon;
+
+    // --- devices placed on the stage
+    std::unique_ptr<MediaPlayerDevice> mediaPlayer;
+    std::unique_ptr<course::FlashPlayer> flashPlayer;
+    // --- multimedia device (MMControl1)
+    std::unique_ptr<WaveRecorder> recorder;
+    QString deviceType, fileName;
+
+    // --- events (index is this widget's array index, or -1)
+    std::function<void(int index)> onClick;
+    std::function<void(int index, int button, int shift, double x, double y)> onMouseMove;
+    std::function<void(int index)> onCaptionChanged;
+    std::function<void(int index, Widget& source, double x, double y)> onDrop;
+    std::function<void(int index, int keyCode)> onKeyDown; // text boxes
+    std::function<void(int index)> onTextChanged;
+    std::function<void(int index)> onChange;              // spinners
+    std::function<void(int index)> onNotify;              // effect image's own notification
+
+    // Set by the screen when its widgets are built.
+    void attach(Scheduler* scheduler, std::shared_ptr<WidgetSetState> state);
+    // Stops the timer for good (screen unloaded).
+    void detach();
+
+private:
+    void restartTimer();
+
+    QString caption_, text_;
+    Picture picture_;
+    bool animating_ = false;
+    qint64 animationStart_ = 0;
+    int value_ = 0;
+    int interval_ = 0;
+    bool timerEnabled_ = false;
+    TimerId timerId_ = 0;
+    Scheduler* scheduler_ = nullptr;
+    std::shared_ptr<WidgetSetState> state_;
+};
+
+} // namespace course

@@ -1,0 +1,27 @@
+#pragma once
+// The course's sound operations, driving the sound device on the hidden host screen
+// `frm_sndeffect`: PlaySound starts a file at once (the recording's playback),
+// PlayAfterCurrent waits for the narration that plays to end and then starts a file
+// (a request made while another waits is dropped), StopSound silences the narration.
+#include "shell/screens/Screen.h"
+
+namespace course {
+
+class frm_sndeffect : public Screen {
+public:
+    static constexpr const char* kName = "frm_sndeffect";
+    frm_sndeffect() : Screen(QString::fromLatin1(kName)) {}
+    void onLoad() override;
+
+protected:
+    void design(Design& d) override;
+};
+
+void PlaySound(const QString& path);
+void PlayAfterCurrent(const QString& path);
+void StopSound();
+
+// Whether narration plays on slot 2 or a PlayAfterCurrent request waits (script driver).
+bool NarrationActive();
+
+} // namespace course

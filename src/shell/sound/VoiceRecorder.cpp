@@ -1,0 +1,105 @@
+#include "shell/sound/VoiceRecorder.h"
+
+#include "platform/Platform.h"
+#include "platform/WaveRecorder.h"
+#include "shell/content/ContentPaths.h"
+#include "shell/design/DesignPicture.h"
+#include "platform/Logging.h"
+#include "shell/screens/Screen.h"
+#include "shell/sound/SoundEffects.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace course {
+
+namespace {
+QString& recordingPath()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+QString RecordingPath()
+{
+    if (recordingPath().isEmpty()) {
+        // The user's runtime folder: private to the user, emptied at logout, never the
+        // content tree.
+        QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (dir.isEmpty())
+            dir = QDir::tempPath();
+        recordingPath() = dir + QStringLiteral("/arabic-course/lettsave.wav");
+    }
+    return recordingPath();
+}
+
+void SetRecordingPath(const QString& path) { recordingPath() = path; }
+
+void AddRecorderWidgets(Design& d, Screen& screen, QRect picmicTwips)
+{
+    d.add(WidgetKind::MultimediaDevice, QStringLiteral("MMControl1"));
+    Widget& mic = d.add(WidgetKind::PictureBox, QStringLiteral("picmic"), -1, picmicTwips);
+    mic.visible = false;
+    mic.setPicture(DesignPicture(QStringLiteral("microphone")));
+    Widget& blink = d.timer(QStringLiteral("Timer1"), 500);
+    blink.onTick = [&screen] {
+        Widget& m = screen.w(QStringLiteral("picmic"));
+        m.visible = !m.visible;
+    };
+}
+
+void SendRecorderCommand(Screen& screen, const QString& command)
+{
+    Widget& mm = screen.w(QStringLiteral("MMControl1"));
+    if (!mm.recorder && platform().makeRecorder && screen.isLoaded())
+        mm.recorder = platform().makeRecorder();
+    WaveRecorder* rec = mm.recorder.get();
+    if (!rec)
+        return;
+    // Failures stay inside the device, as with the platform's own multimedia control.
+    bool ok = true;
+    if (command == QLatin1String("open")) {
+        const QString target = mm.fileName;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        ok = rec->open(target);
+    } else if (command == QLatin1String("record")) {
+        ok = rec->record();
+    } else if (command == QLatin1String("Save")) {
+        ok = rec->save();
+    } else if (command == QLatin1String("close")) {
+        rec->close();
+    }
+    if (!ok)
+        qCWarning(lcSound) << "recorder command failed:" << command << mm.fileName;
+}
+
+void StartRecording(Screen& screen, qint16& state)
+{
+    if (state != 1)
+        return;
+    state = 2;
+    SendRecorderCommand(screen, QStringLiteral("close"));
+    const QString file = RecordingPath();
+    if (QFile::exists(file))
+        QFile::remove(file);
+    Widget& mm = screen.w(QStringLiteral("MMControl1"));
+    mm.deviceType = QStringLiteral("WaveAudio");
+    mm.fileName = file;
+    SendRecorderCommand(screen, QStringLiteral("open"));
+    SendRecorderCommand(screen, QStringLiteral("record"));
+    screen.w(QStringLiteral("Timer1")).setEnabled(true);
+}
+
+void StopRecordingAndPlay(Screen& screen, qint16& state)
+{
+    state = 1;
+    screen.w(QStringLiteral("Timer1")).setEnabled(false);
+    screen.w(QStringLiteral("picmic")).visible = false;
+    SendRecorderCommand(screen, QStringLiteral("Save"));
+    SendRecorderCommand(screen, QStringLiteral("close"));
+    PlaySound(RecordingPath());
+}
+
+} // namespace course

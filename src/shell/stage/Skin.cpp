@@ -1,0 +1,97 @@
+#include "shell/stage/Skin.h"
+
+#include "shell/content/ContentPaths.h"
+#include "shell/screens/Globals.h"
+#include "platform/Logging.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace course {
+
+namespace {
+struct CachedSkin {
+    QDateTime modified;
+    qint64 size = -1;
+    std::shared_ptr<const SkinDocument> document;
+};
+}
+
+void SkinState::load(const QString& skinFile)
+{
+    file = DataRoot + QStringLiteral("Skn\\") + skinFile;
+    document.reset();
+    animation.clear();
+    hoverElement.clear();
+    pressedElement.clear();
+    const QString path = ResolveContentPath(file);
+    if (path.isEmpty()) {
+        qCWarning(lcSkin) << "skin missing:" << file;
+        return;
+    }
+    // Screens re-apply their skin at every load: parse each file once.
+    static QHash<QString, CachedSkin> cache;
+    const QFileInfo info(path);
+    CachedSkin& entry = cache[path];
+    if (entry.document && entry.modified == info.lastModified() && entry.size == info.size()) {
+        document = entry.document;
+        return;
+    }
+    QString error;
+    QStringList warnings;
+    auto parsed = parseSkinFile(path, &error, &warnings);
+    for (const QString& w : warnings)
+        qCWarning(lcSkin) << file << ":" << w;
+    if (!parsed) {
+        qCWarning(lcSkin) << "skin cannot be parsed:" << file << error;
+        cache.remove(path);
+        return;
+    }
+    entry.modified = info.lastModified();
+    entry.size = info.size();
+    entry.document = std::make_shared<const SkinDocument>(std::move(*parsed));
+    document = entry.document;
+}
+
+void SkinState::setOutline(const QString& element)
+{
+    outlineElement = element;
+    if (document && !document->element(element))
+        qCWarning(lcSkin) << file << "has no element" << element;
+}
+
+void SkinState::startAnimation(const QString& element, qint64 nowMs)
+{
+    const SkinElement* e = document ? document->element(element) : nullptr;
+    if (!e || e->kind != SkinElement::Animation || e->frames.empty()) {
+        qCWarning(lcSkin) << file << "has no animation" << element;
+        return;
+    }
+    animation = element;
+    animationStartMs = nowMs;
+}
+
+bool SkinState::animationRunning(qint64 nowMs)
+{
+    if (animation.isEmpty() || !document)
+        return false;
+    const SkinElement* e = document->element(animation);
+    if (!e || e->frames.empty()) {
+        animation.clear();
+        return false;
+    }
+    const qint64 length = qint64(e->frames.size()) * std::max(1, e->interval) * std::max(1, e->loops);
+    if (nowMs - animationStartMs >= length) {
+        animation.clear();
+        return false;
+    }
+    return true;
+}
+
+void ApplySkin(SkinState& skin, const QString& file, Screen&)
+{
+    skin.load(file);
+    skin.setOutline(QStringLiteral("SkinFreeForm Object"));
+}
+
+} // namespace course

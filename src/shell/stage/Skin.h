@@ -1,0 +1,37 @@
+#pragma once
+// The skin widget (`Skin1`) of a loaded screen: the skin document it wears, the element
+// that outlines the window, the animation that plays and the pointer's state over its
+// buttons.
+#include "shell/stage/SkinFile.h"
+
+#include <QString>
+#include <memory>
+
+namespace course {
+
+class Screen;
+
+struct SkinState {
+    std::shared_ptr<const SkinDocument> document; // null: plain screen
+    QString file;                // content path it was loaded from
+    QString outlineElement;      // element giving the window its outline
+    QString animation;           // running animation, "" when none
+    qint64 animationStartMs = 0;
+    QString hoverElement;
+    QString pressedElement;
+
+    // Loads "Skn\" & file from the content root (documents are cached). A missing or broken
+    // skin leaves a plain screen and logs one line.
+    void load(const QString& file);
+    // Gives the window the outline of the named element (kept even when it is missing).
+    void setOutline(const QString& element);
+    // Plays the named animation once from now (its loops), if the skin has it.
+    void startAnimation(const QString& element, qint64 nowMs);
+    // Whether the running animation is still on (drops it when finished).
+    bool animationRunning(qint64 nowMs);
+};
+
+// ApplySkin(skin widget, skin file name, screen).
+void ApplySkin(SkinState& skin, const QString& file, Screen& screen);
+
+} // namespace course

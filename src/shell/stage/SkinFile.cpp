@@ -1,0 +1,220 @@
+#include "shell/stage/SkinFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace course {
+
+bool SkinElement::contains(const QPoint& p) const
+{
+    if (!rect.contains(p))
+        return false;
+    if (mask.isNull())
+        return true;
+    const int x = (p.x() - rect.x()) * mask.width() / std::max(1, rect.width());
+    const int y = (p.y() - rect.y()) * mask.height() / std::max(1, rect.height());
+    if (x < 0 || y < 0 || x >= mask.width() || y >= mask.height())
+        return false;
+    return qAlpha(mask.pixel(x, y)) > 0;
+}
+
+const SkinElement* SkinDocument::element(const QString& name) const
+{
+    for (const SkinElement& e : elements)
+        if (e.name == name)
+            return &e;
+    return nullptr;
+}
+
+QStringList SkinDocument::elementNames() const
+{
+    QStringList names;
+    for (const SkinElement& e : elements)
+        names << e.name;
+    return names;
+}
+
+const SkinElement* SkinDocument::buttonAt(const QPoint& p) const
+{
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->kind == SkinElement::Button && it->contains(p))
+            return &*it;
+    return nullptr;
+}
+
+namespace {
+
+std::optional<QRect> parseRect(const QString& text)
+{
+    const QStringList parts = text.split(',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (v[2] < 0 || v[3] < 0)
+        return std::nullopt;
+    return QRect(v[0], v[1], v[2], v[3]);
+}
+
+QImage loadImage(const QDir& dir, const QString& name, QStringList* warnings)
+{
+    if (name.isEmpty())
+        return {};
+    QString rel = name;
+    rel.replace('\\', '/');
+    // Pictures of a skin stay beside it.
+    if (rel.startsWith('/') || rel.split('/').contains(QStringLiteral(".."))) {
+        if (warnings)
+            *warnings << QStringLiteral("picture outside the skin folder: %1").arg(name);
+        return {};
+    }
+    QImageReader reader(dir.filePath(rel));
+    QImage img = reader.read();
+    if (img.isNull() && warnings)
+        *warnings << QStringLiteral("picture cannot be read: %1 (%2)").arg(name, reader.errorString());
+    return img;
+}
+
+struct RawSection {
+    QString header;
+    QList<QPair<QString, QString>> entries;
+    QString get(const char* key) const
+    {
+        for (const auto& [k, v] : entries)
+            if (k.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+                return v;
+        return {};
+    }
+};
+
+QString stripComment(const QString& value)
+{
+    // " ; comment" after a value; a ';' inside a caption without a blank before it stays.
+    const int at = value.indexOf(QStringLiteral(" ;"));
+    return (at >= 0 ? value.left(at) : value).trimmed();
+}
+
+} // namespace
+
+std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, QStringList* warnings)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot open: %1").arg(f.errorString());
+        return std::nullopt;
+    }
+    constexpr qint64 kMaxSkinText = 4 * 1024 * 1024;
+    if (f.size() > kMaxSkinText) {
+        if (error)
+            *error = QStringLiteral("file too large for a skin");
+        return std::nullopt;
+    }
+    QByteArray bytes = f.readAll();
+    if (bytes.contains('\0')) {
+        if (error)
+            *error = QStringLiteral("binary data, not a skin");
+        return std::nullopt;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+
+    std::vector<RawSection> sections;
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.startsWith(QChar(0xFEFF)))
+            line.remove(0, 1);
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.startsWith('[')) {
+            const int close = line.indexOf(']');
+            if (close < 0)
+                continue;
+            sections.push_back({line.mid(1, close - 1).trimmed(), {}});
+            continue;
+        }
+        const int eq = line.indexOf('=');
+        if (eq < 0 || sections.empty())
+            continue;
+        sections.back().entries.append({line.left(eq).trimmed(), stripComment(line.mid(eq + 1))});
+    }
+
+    bool hasSkinSection = false;
+    for (const RawSection& s : sections)
+        if (s.header.compare(QLatin1String("Skin"), Qt::CaseInsensitive) == 0)
+            hasSkinSection = true;
+    if (!hasSkinSection) {
+        if (error)
+            *error = QStringLiteral("no [Skin] section");
+        return std::nullopt;
+    }
+
+    const QDir dir = QFileInfo(path).absoluteDir();
+    SkinDocument doc;
+    doc.path = path;
+    for (const RawSection& s : sections) {
+        if (s.header.compare(QLatin1String("Skin"), Qt::CaseInsensitive) == 0) {
+            doc.background = loadImage(dir, s.get("Background"), warnings);
+            const QColor c(s.get("Color"));
+            if (c.isValid())
+                doc.color = c;
+            continue;
+        }
+        const int space = s.header.indexOf(' ');
+        if (space <= 0)
+            continue;
+        const QString kindWord = s.header.left(space);
+        SkinElement e;
+        e.name = s.header.mid(space + 1);
+        if (kindWord.compare(QLatin1String("Button"), Qt::CaseInsensitive) == 0)
+            e.kind = SkinElement::Button;
+        else if (kindWord.compare(QLatin1String("Region"), Qt::CaseInsensitive) == 0)
+            e.kind = SkinElement::Region;
+        else if (kindWord.compare(QLatin1String("Animation"), Qt::CaseInsensitive) == 0)
+            e.kind = SkinElement::Animation;
+        else
+            continue;
+        const QString rectText = s.get("Rect");
+        if (auto r = parseRect(rectText))
+            e.rect = *r;
+        else if (!rectText.isEmpty() && warnings)
+            *warnings << QStringLiteral("bad Rect for %1: %2").arg(e.name, rectText);
+        e.normal = loadImage(dir, s.get("Normal"), warnings);
+        e.hover = loadImage(dir, s.get("Hover"), warnings);
+        e.pressed = loadImage(dir, s.get("Pressed"), warnings);
+        e.mask = loadImage(dir, s.get("Mask"), warnings);
+        if (e.rect.isNull() && !e.mask.isNull())
+            e.rect = QRect(QPoint(0, 0), e.mask.size());
+        e.caption = s.get("Caption");
+        const QColor cc(s.get("CaptionColor"));
+        if (cc.isValid())
+            e.captionColor = cc;
+        e.captionSize = s.get("CaptionSize").toInt();
+        for (const QString& frame : s.get("Frames").split(',', Qt::SkipEmptyParts)) {
+            QImage img = loadImage(dir, frame.trimmed(), warnings);
+            if (!img.isNull())
+                e.frames.push_back(std::move(img));
+        }
+        bool ok = false;
+        const int interval = s.get("Interval").toInt(&ok);
+        if (ok && interval > 0)
+            e.interval = std::min(interval, 60000);
+        const int loops = s.get("Loops").toInt(&ok);
+        if (ok && loops > 0)
+            e.loops = std::min(loops, 1000);
+        doc.elements.push_back(std::move(e));
+    }
+    return doc;
+}
+
+} // namespace course

@@ -1,0 +1,318 @@
+#include "shell/stage/Stage.h"
+
+#include "platform/FlashPlayer.h"
+#include "platform/MediaPlayerDevice.h"
+#include "platform/Platform.h"
+#include "platform/Scheduler.h"
+#include "shell/screens/EventScope.h"
+#include "shell/screens/KeyCodes.h"
+#include "shell/screens/Navigator.h"
+#include "shell/stage/StagePainter.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace course {
+
+namespace {
+constexpr double kDesignW = 800, kDesignH = 600, kTwipsPerPixel = 15;
+
+bool interactive(const Widget& w)
+{
+    switch (w.kind) {
+    case WidgetKind::Timer:
+    case WidgetKind::MultimediaDevice:
+    case WidgetKind::FileList:
+        return false;
+    default:
+        return true;
+    }
+}
+
+int vbShift(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+int vbButton(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+} // namespace
+
+Stage::Stage(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(400, 300);
+    resize(800, 600);
+    setWindowTitle(QStringLiteral("تعليم العربية للأطفال"));
+    animationTimer_.setInterval(40);
+    connect(&animationTimer_, &QTimer::timeout, this, [this] { update(); });
+}
+
+Stage::~Stage() = default;
+
+double Stage::scale() const { return std::min(width() / kDesignW, height() / kDesignH); }
+
+QPointF Stage::toDesign(const QPointF& p) const
+{
+    const double s = scale();
+    const QPointF offset((width() - kDesignW * s) / 2, (height() - kDesignH * s) / 2);
+    return (p - offset) / s;
+}
+
+QPointF Stage::toWindow(const QPointF& d) const
+{
+    const double s = scale();
+    const QPointF offset((width() - kDesignW * s) / 2, (height() - kDesignH * s) / 2);
+    return d * s + offset;
+}
+
+void Stage::toggleFullScreen()
+{
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+Widget* Stage::resolve(const WidgetRef& ref) const
+{
+    if (!ref.valid())
+        return nullptr;
+    Screen* s = Navigator::instance().existing(ref.screen);
+    if (!s || !s->isLoaded())
+        return nullptr;
+    return s->find(ref.name, ref.index);
+}
+
+Widget* Stage::widgetAt(Screen& s, const QPointF& designPx) const
+{
+    const QPointF twips = designPx * kTwipsPerPixel;
+    auto all = s.widgets();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        Widget* w = *it;
+        if (w->visible && interactive(*w) && QRectF(w->geometry).contains(twips))
+            return w;
+    }
+    return nullptr;
+}
+
+Widget* Stage::focusedTextBox(Screen& s) const
+{
+    for (Widget* w : s.widgets())
+        if (w->kind == WidgetKind::TextBox && w->visible && w->enabled)
+            return w;
+    return nullptr;
+}
+
+void Stage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    Screen* s = Navigator::instance().displayed();
+    if (!s)
+        return;
+    const double sc = scale();
+    p.translate(toWindow(QPointF(0, 0)));
+    p.scale(sc, sc);
+    const qint64 now = platform().scheduler ? platform().scheduler->nowMs() : 0;
+    StagePainter painter(p, now);
+    painter.paintScreen(*s);
+    if (dragging_) {
+        if (Widget* src = resolve(dragSource_))
+            painter.paintDragIcon(*src, pointer_);
+    }
+    updateAnimationTimer();
+}
+
+void Stage::updateAnimationTimer()
+{
+    Screen* s = Navigator::instance().displayed();
+    const qint64 now = platform().scheduler ? platform().scheduler->nowMs() : 0;
+    const bool animating = s && StagePainter::hasAnimation(*s, now);
+    if (animating && !animationTimer_.isActive())
+        animationTimer_.start();
+    else if (!animating && animationTimer_.isActive())
+        animationTimer_.stop();
+}
+
+void Stage::resizeEvent(QResizeEvent*) { syncDeviceViews(); }
+
+void Stage::syncDeviceViews()
+{
+    Screen* shown = Navigator::instance().displayed();
+    const double sc = scale();
+    for (Screen* s : Navigator::instance().instances()) {
+        if (!s->isLoaded())
+            continue;
+        for (Widget* w : s->widgets()) {
+            QWidget* view = w->mediaPlayer ? w->mediaPlayer->view() : w->flashPlayer ? w->flashPlayer->view() : nullptr;
+            if (!view)
+                continue;
+            if (view->parentWidget() != this)
+                view->setParent(this);
+            const QRectF r(toWindow(QPointF(w->geometry.topLeft()) / kTwipsPerPixel),
+                           QSizeF(w->geometry.size()) / kTwipsPerPixel * sc);
+            view->setGeometry(r.toAlignedRect());
+            view->setVisible(s == shown && w->visible);
+        }
+    }
+}
+
+void Stage::mousePressEvent(QMouseEvent* e)
+{
+    Screen* s = Navigator::instance().displayed();
+    if (!s)
+        return;
+    EventScope scope;
+    pointer_ = pressPos_ = toDesign(e->position());
+    pressed_ = {};
+    dragSource_ = {};
+    dragging_ = false;
+    pressedOnSkin_ = false;
+    if (Widget* w = widgetAt(*s, pointer_)) {
+        pressed_ = {s->name(), w->name, w->index};
+        if (w->dragAutomatic)
+            dragSource_ = pressed_;
+        return;
+    }
+    if (s->skin().document)
+        if (const SkinElement* el = s->skin().document->buttonAt(pointer_.toPoint())) {
+            s->skin().pressedElement = el->name;
+            pressedOnSkin_ = true;
+        }
+}
+
+void Stage::mouseMoveEvent(QMouseEvent* e)
+{
+    Screen* s = Navigator::instance().displayed();
+    if (!s)
+        return;
+    EventScope scope;
+    pointer_ = toDesign(e->position());
+    if (dragSource_.valid()) {
+        if (!dragging_ && (pointer_ - pressPos_).manhattanLength() > 4)
+            dragging_ = true;
+        if (dragging_) {
+            update();
+            return;
+        }
+    }
+    const QPointF twips = pointer_ * kTwipsPerPixel;
+    if (Widget* w = widgetAt(*s, pointer_)) {
+        if (s->skin().hoverElement.size())
+            s->skin().hoverElement.clear();
+        if (w->onMouseMove) {
+            auto handler = w->onMouseMove;
+            handler(w->index, vbButton(e->buttons()), vbShift(e->modifiers()),
+                    twips.x() - w->geometry.left(), twips.y() - w->geometry.top());
+        }
+        return;
+    }
+    // The pointer is over the screen itself; skin buttons are part of its background.
+    QString over;
+    if (s->skin().document)
+        if (const SkinElement* el = s->skin().document->buttonAt(pointer_.toPoint()))
+            over = el->name;
+    if (over != s->skin().hoverElement) {
+        s->skin().hoverElement = over;
+        if (!over.isEmpty())
+            s->onSkinElementEnter(over, twips.x(), twips.y());
+    }
+    if (s->isLoaded())
+        s->onBackgroundMouseMove(vbButton(e->buttons()), vbShift(e->modifiers()), twips.x(), twips.y());
+}
+
+void Stage::mouseReleaseEvent(QMouseEvent* e)
+{
+    Screen* s = Navigator::instance().displayed();
+    if (!s)
+        return;
+    EventScope scope;
+    pointer_ = toDesign(e->position());
+    const QPointF twips = pointer_ * kTwipsPerPixel;
+    const WidgetRef pressed = pressed_;
+    const bool wasDragging = dragging_;
+    const WidgetRef source = dragSource_;
+    pressed_ = dragSource_ = {};
+    dragging_ = false;
+
+    if (wasDragging) {
+        Widget* src = resolve(source);
+        Widget* target = widgetAt(*s, pointer_);
+        if (src && target && target != src && target->onDrop) {
+            auto handler = target->onDrop;
+            handler(target->index, *src, twips.x() - target->geometry.left(), twips.y() - target->geometry.top());
+        }
+        update();
+        return;
+    }
+    if (pressed.valid()) {
+        Widget* w = widgetAt(*s, pointer_);
+        if (!w || w != resolve(pressed) || w->dragAutomatic)
+            return;
+        if (w->kind == WidgetKind::Spinner) {
+            const bool up = twips.y() < w->geometry.center().y();
+            w->setValue(std::clamp(w->value() + (up ? 1 : -1), w->minimum, w->maximum));
+        }
+        if (w->onClick && s->isLoaded()) {
+            auto handler = w->onClick;
+            handler(w->index);
+        }
+        return;
+    }
+    if (!pressedOnSkin_ || !s->skin().document)
+        return;
+    pressedOnSkin_ = false;
+    const QString pressedElement = s->skin().pressedElement;
+    s->skin().pressedElement.clear();
+    const SkinElement* el = s->skin().document->buttonAt(pointer_.toPoint());
+    if (!el)
+        return;
+    const QString name = el->name;
+    s->onSkinElementRelease(name, vbButton(e->button()), twips.x(), twips.y());
+    if (name == pressedElement && s->isLoaded())
+        s->onSkinPress(name);
+}
+
+void Stage::leaveEvent(QEvent*)
+{
+    if (Screen* s = Navigator::instance().displayed()) {
+        s->skin().hoverElement.clear();
+        update();
+    }
+}
+
+void Stage::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F11) {
+        toggleFullScreen();
+        return;
+    }
+    Screen* s = Navigator::instance().displayed();
+    if (!s)
+        return;
+    EventScope scope;
+    const int code = vbKeyCode(*e);
+    if (Widget* box = focusedTextBox(*s)) {
+        if (box->onKeyDown) {
+            auto handler = box->onKeyDown;
+            handler(box->index, code);
+        }
+        // The handler may have judged and replaced the question, or left the screen.
+        box = s->isLoaded() ? focusedTextBox(*s) : nullptr;
+        if (!box)
+            return;
+        if (e->key() == Qt::Key_Backspace)
+            box->setText(box->text().left(box->text().size() - 1));
+        else if (!e->text().isEmpty() && e->text().at(0).isPrint() && code != 13)
+            box->setText(box->text() + e->text());
+        return;
+    }
+    s->onKeyDown(code);
+}
+
+} // namespace course
