@@ -8,8 +8,11 @@
 #include "shell/screens/Navigator.h"
 #include "shell/stage/Skin.h"
 #include "shell/stage/SkinFile.h"
+#include "shell/stage/Stage.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -197,6 +200,55 @@ TEST_F(SkinFileTest, HitTestingHonoursRectsMasksAndTheLaterButtonOnTop)
     }
 }
 
+TEST_F(SkinFileTest, PointOnAButtonIsWhereThatButtonIsReallyHit)
+{
+    // A disc mask: its rect's corners are not on the button.
+    QImage disc(20, 20, QImage::Format_ARGB32);
+    disc.fill(Qt::transparent);
+    {
+        QPainter p(&disc);
+        p.setBrush(Qt::black);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(0, 0, 20, 20);
+    }
+    writePng(QStringLiteral("disc.png"), disc);
+    QImage ring(20, 20, QImage::Format_ARGB32); // opaque only outside the centre
+    ring.fill(Qt::black);
+    {
+        QPainter p(&ring);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(4, 4, 12, 12, Qt::transparent);
+    }
+    writePng(QStringLiteral("ring.png"), ring);
+    const QString path = write(QStringLiteral("p.skn"),
+                               "[Skin]\n"
+                               "[Button Under]\nRect=0,0,100,100\n"
+                               "[Button Hidden]\nRect=10,10,20,20\n"
+                               "[Button Over]\nRect=0,0,60,100\n"
+                               "[Button Disc]\nRect=200,0,100,100\nMask=disc.png\n"
+                               "[Button Ring]\nRect=400,0,100,100\nMask=ring.png\n"
+                               "[Button Blank]\nRect=600,0,0,0\n");
+    const auto doc = parseSkinFile(path);
+    ASSERT_TRUE(doc);
+    for (const char* name : {"Under", "Hidden", "Over", "Disc", "Ring", "Blank"}) {
+        SCOPED_TRACE(name);
+        const SkinElement* e = doc->element(QString::fromLatin1(name));
+        ASSERT_NE(e, nullptr);
+        const auto at = doc->pointOn(*e);
+        const bool reachable = QByteArray(name) != "Hidden" && QByteArray(name) != "Blank";
+        ASSERT_EQ(at.has_value(), reachable);
+        if (!at)
+            continue;
+        EXPECT_EQ(doc->buttonAt(*at), e);
+        if (QByteArray(name) == "Disc") {
+            EXPECT_EQ(*at, e->rect.center()); // the centre itself when it is on the button
+        }
+        if (QByteArray(name) == "Under") {
+            EXPECT_EQ(at->x(), 60); // right of the button lying over it
+        }
+    }
+}
+
 // --- skins on screens
 
 class Frm_SkinTest : public Screen {
@@ -283,6 +335,114 @@ TEST_F(SkinOnScreenTest, HoverHighlightBackAndForthOverOneLabelChangesNothingAft
         for (int i = 0; i < 3; ++i)
             now << s.w(QStringLiteral("MyWord"), i).highlightColor;
         EXPECT_EQ(now, after) << "move " << move;
+    }
+}
+
+// --- the pointer over a skin, through the stage
+
+class Frm_PointerTest : public Screen {
+public:
+    static constexpr const char* kName = "Frm_PointerTest";
+    Frm_PointerTest() : Screen(QString::fromLatin1(kName)) {}
+    QString designSkinFile() const override { return QStringLiteral("Pointer.skn"); }
+    void onLoad() override { ApplySkin(skin(), QStringLiteral("Pointer.skn"), *this); }
+    void onSkinPress(const QString& element) override { events << QStringLiteral("press ") + element; }
+    void onSkinElementEnter(const QString& element, double x, double y) override
+    {
+        events << QStringLiteral("enter %1 %2,%3").arg(element).arg(x).arg(y);
+    }
+
+    QStringList events;
+
+protected:
+    void design(Design& d) override { d.add(WidgetKind::EffectLabel, QStringLiteral("MyWord"), 0, QRect(9000, 6000, 1500, 1500)); }
+};
+COURSE_REGISTER_SCREEN(Frm_PointerTest);
+
+class StagePointerTest : public CourseTest {
+protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        // Two triangles sharing one square, each opaque on its own side of the diagonal,
+        // and a square lying partly under them.
+        QImage lower(100, 100, QImage::Format_ARGB32), upper(100, 100, QImage::Format_ARGB32);
+        lower.fill(Qt::transparent);
+        upper.fill(Qt::transparent);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                (x < y ? lower : upper).setPixel(x, y, qRgb(0, 0, 0));
+        QDir().mkpath(root() + QStringLiteral("/Skn"));
+        ASSERT_TRUE(lower.save(root() + QStringLiteral("/Skn/lower.png")));
+        ASSERT_TRUE(upper.save(root() + QStringLiteral("/Skn/upper.png")));
+        writeFile(QStringLiteral("Skn/Pointer.skn"), "[Skin]\n"
+                                                      "[Button Square]\nRect=150,100,200,200\n"
+                                                      "[Button Sh1]\nRect=100,100,100,100\nMask=lower.png\n"
+                                                      "[Button Sh2]\nRect=100,100,100,100\nMask=upper.png\n");
+        stage.resize(800, 600);
+        ShowScreen(screen<Frm_PointerTest>());
+    }
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons();
+        QMouseEvent e(type, QPointF(at), stage.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&stage, &e);
+    }
+    void moveTo(QPoint at) { send(QEvent::MouseMove, at); }
+    void clickAt(QPoint at)
+    {
+        moveTo(at);
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    }
+
+    QStringList& events() { return screen<Frm_PointerTest>().events; }
+
+    Stage stage;
+};
+
+TEST_F(StagePointerTest, MovingOntoAShapeReportsItOnceWhereItsMaskIsOpaque)
+{
+    struct Row {
+        QPoint at;
+        const char* reported; // nullptr: nothing new is reported
+    };
+    const Row rows[] = {
+        {{120, 180}, "enter Sh1 1800,2700"}, // below the diagonal
+        {{130, 170}, nullptr},               // still on Sh1
+        {{180, 120}, "enter Sh2 2700,1800"}, // above it, same bounding box
+        {{150, 190}, "enter Sh1 2250,2850"},
+        {{400, 400}, nullptr},               // background
+        {{150, 190}, "enter Sh1 2250,2850"}, // back again: reported again
+        {{250, 150}, "enter Square 3750,2250"},
+        {{610, 410}, nullptr},               // a label of the screen, not the skin
+        {{250, 150}, "enter Square 3750,2250"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(row.at.x()).arg(row.at.y()).toStdString());
+        events().clear();
+        moveTo(row.at);
+        EXPECT_EQ(events(), row.reported ? QStringList{QString::fromLatin1(row.reported)} : QStringList{});
+    }
+}
+
+TEST_F(StagePointerTest, APressGoesToTheShapeWhoseMaskIsUnderThePointer)
+{
+    struct Row {
+        QPoint at;
+        const char* pressed; // nullptr: no press
+    };
+    const Row rows[] = {
+        {{120, 180}, "press Sh1"}, {{180, 120}, "press Sh2"}, {{150, 190}, "press Sh1"},
+        {{250, 150}, "press Square"}, {{400, 400}, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(row.at.x()).arg(row.at.y()).toStdString());
+        moveTo({400, 400});
+        events().clear();
+        clickAt(row.at);
+        const QStringList presses = events().filter(QStringLiteral("press "));
+        EXPECT_EQ(presses, row.pressed ? QStringList{QString::fromLatin1(row.pressed)} : QStringList{});
     }
 }
 

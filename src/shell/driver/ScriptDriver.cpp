@@ -108,14 +108,14 @@ bool ScriptDriver::execute(const QString& line)
             qCWarning(lcDriver) << "no skin button" << arg << "on the screen on display";
             return false;
         }
-        // Aim at a point that is really on the button (masks may leave the centre out).
-        QPointF at = QRectF(e->rect).center();
-        if (!e->contains(at.toPoint()))
-            for (int y = e->rect.top(); y <= e->rect.bottom(); y += 2)
-                for (int x = e->rect.left(); x <= e->rect.right(); x += 2)
-                    if (e->contains({x, y}) && !e->contains(at.toPoint()))
-                        at = QPointF(x, y);
-        clickAt(at);
+        // Aim at a point that is really on the button: masks may leave the centre out,
+        // and another button may lie over part of it.
+        const auto at = s->skin().document->pointOn(*e);
+        if (!at) {
+            qCWarning(lcDriver) << "skin button" << arg << "cannot be reached: nothing of it is uncovered";
+            return false;
+        }
+        clickAt(QPointF(*at));
         return true;
     }
     if (cmd == QLatin1String("click") || cmd == QLatin1String("hover")) {
@@ -128,7 +128,8 @@ bool ScriptDriver::execute(const QString& line)
                 qCWarning(lcDriver) << "nothing called" << arg << "on the screen on display";
                 return false;
             }
-            at = QRectF(e->rect).center();
+            const auto on = e->kind == SkinElement::Button ? s->skin().document->pointOn(*e) : std::nullopt;
+            at = on ? QPointF(*on) : QRectF(e->rect).center();
         }
         if (cmd == QLatin1String("click"))
             clickAt(at);

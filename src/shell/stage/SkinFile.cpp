@@ -46,6 +46,25 @@ const SkinElement* SkinDocument::buttonAt(const QPoint& p) const
     return nullptr;
 }
 
+std::optional<QPoint> SkinDocument::pointOn(const SkinElement& button) const
+{
+    const QRect r = button.rect.intersected(QRect(0, 0, 800, 600));
+    const QPoint centre = button.rect.center();
+    if (buttonAt(centre) == &button)
+        return centre;
+    std::optional<QPoint> best;
+    int bestDistance = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const int distance = (QPoint(x, y) - centre).manhattanLength();
+            if ((!best || distance < bestDistance) && buttonAt({x, y}) == &button) {
+                best = QPoint(x, y);
+                bestDistance = distance;
+            }
+        }
+    return best;
+}
+
 namespace {
 
 std::optional<QRect> parseRect(const QString& text)

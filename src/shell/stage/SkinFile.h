@@ -36,6 +36,9 @@ struct SkinDocument {
     QStringList elementNames() const;
     // The topmost button under a design-pixel point (last in file order first), or nullptr.
     const SkinElement* buttonAt(const QPoint& p) const;
+    // A design-pixel point where `button` is the one hit (its mask honoured, buttons above
+    // it left out), as near its centre as can be; nullopt when it is hit nowhere.
+    std::optional<QPoint> pointOn(const SkinElement& button) const;
 };
 
 // Reads a skin from a file-system path. nullopt (and *error set) when the file is missing
