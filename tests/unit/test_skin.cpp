@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace course {
 namespace {
@@ -38,6 +39,17 @@ protected:
     {
         QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
         ASSERT_TRUE(img.save(dir.filePath(name), "PNG"));
+    }
+    // A mask picture: transparent, with what `draw` paints opaque.
+    void writeMask(const QString& name, int size, const std::function<void(QPainter&)>& draw)
+    {
+        QImage mask(size, size, QImage::Format_ARGB32);
+        mask.fill(Qt::transparent);
+        {
+            QPainter p(&mask);
+            draw(p);
+        }
+        writePng(name, mask);
     }
 
     QTemporaryDir dir;
@@ -162,13 +174,7 @@ TEST_F(SkinFileTest, ElementNamesAreKeptExactlyAndCompareWithCase)
 TEST_F(SkinFileTest, HitTestingHonoursRectsMasksAndTheLaterButtonOnTop)
 {
     // Mask 10 x 10 scaled onto a 100 x 100 rect: only its left half is opaque.
-    QImage mask(10, 10, QImage::Format_ARGB32);
-    mask.fill(Qt::transparent);
-    {
-        QPainter p(&mask);
-        p.fillRect(0, 0, 5, 10, Qt::black);
-    }
-    writePng(QStringLiteral("mask.png"), mask);
+    writeMask(QStringLiteral("mask.png"), 10, [](QPainter& p) { p.fillRect(0, 0, 5, 10, Qt::black); });
     const QString path = write(QStringLiteral("h.skn"),
                                "[Skin]\n"
                                "[Button Under]\nRect=0,0,300,300\n"
@@ -202,24 +208,17 @@ TEST_F(SkinFileTest, HitTestingHonoursRectsMasksAndTheLaterButtonOnTop)
 
 TEST_F(SkinFileTest, PointOnAButtonIsWhereThatButtonIsReallyHit)
 {
-    // A disc mask: its rect's corners are not on the button.
-    QImage disc(20, 20, QImage::Format_ARGB32);
-    disc.fill(Qt::transparent);
-    {
-        QPainter p(&disc);
+    // A disc (its rect's corners are not on it) and a ring (its centre is not on it).
+    writeMask(QStringLiteral("disc.png"), 20, [](QPainter& p) {
         p.setBrush(Qt::black);
         p.setPen(Qt::NoPen);
         p.drawEllipse(0, 0, 20, 20);
-    }
-    writePng(QStringLiteral("disc.png"), disc);
-    QImage ring(20, 20, QImage::Format_ARGB32); // opaque only outside the centre
-    ring.fill(Qt::black);
-    {
-        QPainter p(&ring);
+    });
+    writeMask(QStringLiteral("ring.png"), 20, [](QPainter& p) {
+        p.fillRect(0, 0, 20, 20, Qt::black);
         p.setCompositionMode(QPainter::CompositionMode_Clear);
         p.fillRect(4, 4, 12, 12, Qt::transparent);
-    }
-    writePng(QStringLiteral("ring.png"), ring);
+    });
     const QString path = write(QStringLiteral("p.skn"),
                                "[Skin]\n"
                                "[Button Under]\nRect=0,0,100,100\n"
