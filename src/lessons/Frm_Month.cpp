@@ -1,0 +1,91 @@
+#include "lessons/Frm_Month.h"
+
+#include "shell/content/IniFile.h"
+#include "shell/content/NumberText.h"
+#include "shell/screens/Globals.h"
+#include "shell/screens/LessonButtons.h"
+#include "shell/screens/Navigator.h"
+#include "shell/sound/SoundEffects.h"
+#include "shell/sound/VoiceRecorder.h"
+#include "shell/stage/ArabicText.h"
+#include "shell/stage/HoverHighlight.h"
+
+namespace course {
+
+COURSE_REGISTER_SCREEN(Frm_Month);
+
+namespace {
+const QString kMyLabel = QStringLiteral("MyLabel");
+const QColor kRest(255, 128, 255);
+
+// Three rows filled from right to left: six months, then four, then two (twips: left,
+// top, width, height).
+constexpr QRect kPlaces[12] = {
+    {9930, 810, 1575, 840}, {8040, 810, 1590, 840}, {6150, 810, 1620, 840},
+    {4155, 810, 1575, 840}, {2175, 810, 1710, 660}, {240, 810, 1875, 840},
+    {8055, 2430, 1575, 840}, {6195, 2430, 1545, 840}, {4305, 2430, 1575, 840},
+    {2325, 2445, 1590, 840}, {6135, 4155, 1620, 840}, {4305, 4140, 1605, 840},
+};
+
+QString folder() { return DataRoot + QStringLiteral("Data\\SOUND\\MOnth\\"); }
+} // namespace
+
+void Frm_Month::design(Design& d)
+{
+    d.array(WidgetKind::EffectLabel, kMyLabel, 12, [this](Widget& label, int i) {
+        label.geometry = kPlaces[i];
+        label.onClick = [this](int index) {
+            if (CalendarMode == 1)
+                PlayAfterCurrent(folder() + NumberToText(index) + QStringLiteral(".wav"));
+            else if (CalendarMode == 2)
+                PlayAfterCurrent(folder() + QStringLiteral("-") + NumberToText(index) + QStringLiteral(".wav"));
+        };
+        label.onMouseMove = [this](int index, int, int, double, double) { HoverHighlight(*this, kMyLabel, index, kRest); };
+    });
+    AddRecorderWidgets(d, *this);
+}
+
+void Frm_Month::onLoad()
+{
+    ApplySkin(skin(), QStringLiteral("Year.skn"), *this);
+    for (int i = 0; i < 12; ++i)
+        StyleArabicLabel(w(kMyLabel, i), 18, true, kRest);
+    fillMelade();
+    PlayAfterCurrent(folder() + QStringLiteral("001.wav"));
+    RecorderState = 1;
+}
+
+void Frm_Month::onSkinPress(const QString& element)
+{
+    // This lesson has no test of its own.
+    if (element == QLatin1String("ButTest"))
+        return;
+    if (HandleLessonButton(*this, element, QString(), RecorderState))
+        return;
+    if (element == QLatin1String("ButHegre")) {
+        fillhigre();
+        PlayAfterCurrent(folder() + QStringLiteral("003.wav"));
+    } else if (element == QLatin1String("Butmelade")) {
+        fillMelade();
+        PlayAfterCurrent(folder() + QStringLiteral("002.wav"));
+    }
+}
+
+void Frm_Month::onBackgroundMouseMove(int, int, double, double)
+{
+    HoverHighlightBackground(*this, kMyLabel, kRest);
+}
+
+void Frm_Month::fillMelade() { fill(DataRoot + QStringLiteral("Data\\CMonth.Ved"), 1); }
+
+void Frm_Month::fillhigre() { fill(DataRoot + QStringLiteral("Data\\HMonth.Ved"), 2); }
+
+void Frm_Month::fill(const QString& file, qint16 mode)
+{
+    // Only the names change: a highlighted month stays highlighted under its new name.
+    for (int i = 0; i < arrayCount(kMyLabel); ++i)
+        w(kMyLabel, i).setCaption(ReadIniString(QStringLiteral("Month"), QStringLiteral("Word") + NumberToText(i + 1), file));
+    CalendarMode = mode;
+}
+
+} // namespace course

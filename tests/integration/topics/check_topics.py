@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Walks every topic lesson from the main menu on the sample course and checks the dumps.
+
+usage: check_topics.py PROGRAM CONTENT SCRIPT_DIR [SHOT_DIR]
+
+Screenshots go to SHOT_DIR when given (to look at them), else to a scratch folder.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+PROGRAM, CONTENT, SCRIPTS = (os.path.abspath(a) for a in sys.argv[1:4])
+SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
+
+# Lessons with a test, and the test "ButTest" opens.
+TESTS = {"Frm_Eletgahat": "Frm_TestEletgahat", "Frm_Famly": "Frm_TestElosra",
+         "Frm_Seasons": "Frm_Testseasons", "Frm_elsla": "Frm_Test3Elsla"}
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def widget(dump, name, index=-1):
+    for w in dump["widgets"]:
+        if w["name"] == name and w["index"] == index:
+            return w
+    fail(f"no widget {name}({index}) on {dump['displayed']}")
+
+
+def started(dump):
+    return [s["path"].split("\\")[-1] for s in dump["sounds"]
+            if s["operation"] == "PlayAfterCurrent" and s["outcome"] == "started"]
+
+
+def missing(dump):
+    return [s["path"] for s in dump["sounds"] if s["path"] and s["resolved"] == "missing"]
+
+
+def picture(dump, name):
+    return widget(dump, name)["picture"].split("/")[-1]
+
+
+def run(tmp, script, screen):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=os.path.join(tmp, "runtime"))
+    env.pop("QT_LOGGING_RULES", None)
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    proc = subprocess.run([PROGRAM, "--content", CONTENT, "--clock", "virtual", "--screen", screen,
+                           "--script", os.path.join(SCRIPTS, script)],
+                          env=env, cwd=tmp, capture_output=True, timeout=120)
+    sys.stdout.write(proc.stderr.decode(errors="replace"))
+    check(proc.returncode == 0, f"{script} on {screen}: exit code {proc.returncode} (3: a script command failed)")
+
+
+def main():
+    with tempfile.TemporaryDirectory(prefix="topics-") as tmp:
+        def load(name):
+            path = os.path.join(tmp, name)
+            check(os.path.exists(path), f"{name} was not written")
+            with open(path, encoding="utf-8") as f:
+                return json.load(f)
+
+        def keep(shot, as_name=None):
+            path = os.path.join(tmp, shot)
+            check(os.path.exists(path) and os.path.getsize(path) > 1000, f"{shot} was not saved")
+            if SHOTS:
+                os.makedirs(SHOTS, exist_ok=True)
+                os.replace(path, os.path.join(SHOTS, as_name or shot))
+
+        run(tmp, "walk.txt", "Frm_Main")
+        check(load("menu.json")["displayed"] == "Frm_Main", "the walk does not start at the menu")
+
+        for lesson, screen in (("month", "Frm_Month"), ("directions", "Frm_Eletgahat"), ("family", "Frm_Famly"),
+                               ("seasons", "Frm_Seasons"), ("prayer", "Frm_elsla"), ("computer", "Frm_Computer"),
+                               ("dictionary", "Frm_dic")):
+            shown = load(f"{lesson}.json")
+            check(shown["displayed"] == screen, f"{lesson}.json shows {shown['displayed']}")
+            check(not missing(shown), f"{lesson}: sounds missing from the sample course {missing(shown)}")
+            if lesson != "dictionary":
+                recording = load(f"{lesson}-recording.json")
+                played = [s for s in recording["sounds"] if s["operation"] == "PlaySound"]
+                check(len(played) == 1 and played[0]["resolved"] != "missing",
+                      f"{lesson}: the recording was not played back ({recording['sounds']})")
+            back = load(f"{lesson}-back.json")
+            check(back["displayed"] == "Frm_Main", f"{lesson}: ButExit went to {back['displayed']}")
+            check(screen not in [s["name"] for s in back["screens"]], f"{lesson} stayed loaded")
+            check(started(back)[-1:] == ["retuern.wav"], f"{lesson}: leaving sounds {started(back)}")
+            keep(f"{lesson}.png")
+
+        month = load("month.json")
+        check(started(month) == ["001.wav", "0.wav", "003.wav", "-8.wav"], f"month sounds {started(month)}")
+        check(widget(month, "MyLabel", 0)["caption"] == "محرم", "the Hijri names are not on show")
+        check(widget(month, "MyLabel", 3)["highlightColor"] == [255, 255, 0], "the month under the pointer is not lit")
+
+        directions = load("directions.json")
+        check(started(directions) == ["001.wav", "003.wav"], f"directions sounds {started(directions)}")
+        check(widget(directions, "MyLabel", 0)["caption"] == "يمين", "Right does not show its word")
+        check(widget(directions, "AniGIF1")["animating"], "the directions picture stands still")
+
+        family = load("family.json")
+        check(started(family) == ["001.wav", "003.wav"], f"family sounds {started(family)}")
+        check(widget(family, "MyLabel", 0)["caption"] == "أخت", "ch4 does not show its word")
+
+        seasons = load("seasons.json")
+        check(started(seasons) == ["001.wav", "004.wav"], f"seasons sounds {started(seasons)}")
+        check(widget(seasons, "MyLabel")["caption"] == "الخريف", "ch3 does not show autumn")
+
+        prayer = load("prayer.json")
+        check(started(prayer) == ["W1.wav"], f"prayer opens with {started(prayer)}")
+        check(picture(prayer, "FXImage1") == "wodo1.bmp", "the first step's picture is not on show")
+        nxt = load("prayer-next.json")
+        check(started(nxt) == ["W2.wav", "W3.wav"], f"prayer paging sounds {started(nxt)}")
+        check(picture(nxt, "FXImage1") == "wodo3.bmp", "step 3's picture is not on show")
+        sala = load("prayer-sala.json")
+        check(started(sala) == ["S1.wav"], f"a click on Sala speaks {started(sala)}")
+        check(picture(sala, "FXImage1") == "sala1.bmp", "a click on Sala does not show the prayer")
+
+        computer = load("computer.json")
+        check(started(computer) == ["screen.wav", "keyboard.wav"], f"computer sounds {started(computer)}")
+        check(widget(computer, "Txt1")["caption"] == "لوحة المفاتيح", "the second part is not on show")
+
+        dictionary = load("dictionary.json")
+        check(started(dictionary) == ["001.wav", "green.wav"], f"dictionary sounds {started(dictionary)}")
+        check(widget(dictionary, "labelword")["caption"] == "أخضر", "C5's third word is not on show")
+        check(picture(dictionary, "Picture1") == "green.gif", "C5's third picture is not on show")
+
+        for lesson, test in TESTS.items():
+            run(tmp, "test.txt", lesson)
+            dump = load("test.json")
+            # The tests come with the games; until one is part of the program the lesson stays.
+            check(dump["displayed"] in (test, lesson), f"ButTest on {lesson} shows {dump['displayed']}")
+            if dump["displayed"] == test:
+                check(lesson not in [s["name"] for s in dump["screens"]], f"{lesson} stayed loaded under its test")
+            keep("test.png", f"test-{lesson}.png")
+    print("topic lessons walk: ok")
+
+
+main()
