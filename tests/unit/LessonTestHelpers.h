@@ -26,6 +26,15 @@ protected:
                 out << QStringLiteral("%1 %2 @%3").arg(r.outcome, r.path.section('\\', -1)).arg(r.atMs);
         return out;
     }
+    // Shows the screen and lets its opening narration end; the sound log starts empty.
+    template <class S>
+    S& showSettled(S& s)
+    {
+        ShowScreen(s);
+        advance(3000);
+        SoundLog::clear();
+        return s;
+    }
     // Only the files that were started, in order.
     static QStringList started()
     {

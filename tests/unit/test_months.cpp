@@ -28,14 +28,7 @@ protected:
         writeIni("Data/HMonth.Ved", hijri);
         writeWav("Data/SOUND/MOnth/001.wav", 2000);
     }
-    Frm_Month& open()
-    {
-        Frm_Month& s = screen<Frm_Month>();
-        ShowScreen(s);
-        advance(3000);
-        SoundLog::clear();
-        return s;
-    }
+    Frm_Month& open() { return showSettled(screen<Frm_Month>()); }
     static QStringList captions(Frm_Month& s)
     {
         QStringList out;

@@ -50,14 +50,7 @@ protected:
     template <class T>
     T& open()
     {
-        return static_cast<T&>(show(screen<T>()));
-    }
-    PagedLesson& show(PagedLesson& s)
-    {
-        ShowScreen(s);
-        advance(3000);
-        SoundLog::clear();
-        return s;
+        return showSettled(screen<T>());
     }
     // Sound operations in order: "stop", or the file a PlayAfterCurrent started.
     static QStringList operations()
@@ -89,7 +82,7 @@ struct PagedScreen {
 
 class PagedScreens : public PagedLessonsTest, public ::testing::WithParamInterface<PagedScreen> {
 protected:
-    PagedLesson& openParam() { return show(GetParam().instance()); }
+    PagedLesson& openParam() { return showSettled(GetParam().instance()); }
 };
 
 const PagedScreen kScreens[] = {

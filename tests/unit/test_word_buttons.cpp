@@ -26,14 +26,7 @@ protected:
     {
         return static_cast<WordButtonsLesson&>(*Navigator::instance().screen(name));
     }
-    WordButtonsLesson& open(const QString& name)
-    {
-        WordButtonsLesson& s = lesson(name);
-        ShowScreen(s);
-        advance(3000);
-        SoundLog::clear();
-        return s;
-    }
+    WordButtonsLesson& open(const QString& name) { return showSettled(lesson(name)); }
     static Widget& label(WordButtonsLesson& s) { return s.w("MyLabel", s.values().labelIndex); }
 };
 

@@ -15,18 +15,11 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from dumps import check, fail  # noqa: E402
+
 CASE, PROGRAM, MINI, SCRIPTS = sys.argv[1:5]
 RUN_TIMEOUT = 60
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
 
 
 def environment(runtime):

@@ -11,30 +11,11 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from dumps import check, sounds, widget  # noqa: E402
+
 PROGRAM, TREE, SCRIPTS = sys.argv[1:4]
 SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-
-
-def widget(dump, name, index=-1):
-    for w in dump["widgets"]:
-        if w["name"] == name and w["index"] == index:
-            return w
-    fail(f"no widget {name}({index}) on {dump['displayed']}")
-
-
-def sounds(dump, outcome="started"):
-    return [s["path"].split("\\")[-1] for s in dump["sounds"]
-            if s["operation"] == "PlayAfterCurrent" and s["outcome"] == outcome]
 
 
 def places(dump):

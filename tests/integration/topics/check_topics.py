@@ -11,34 +11,15 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from dumps import check, sounds, widget  # noqa: E402
+
 PROGRAM, CONTENT, SCRIPTS = (os.path.abspath(a) for a in sys.argv[1:4])
 SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
 
 # Lessons with a test, and the test "ButTest" opens.
 TESTS = {"Frm_Eletgahat": "Frm_TestEletgahat", "Frm_Famly": "Frm_TestElosra",
          "Frm_Seasons": "Frm_Testseasons", "Frm_elsla": "Frm_Test3Elsla"}
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-
-
-def widget(dump, name, index=-1):
-    for w in dump["widgets"]:
-        if w["name"] == name and w["index"] == index:
-            return w
-    fail(f"no widget {name}({index}) on {dump['displayed']}")
-
-
-def started(dump):
-    return [s["path"].split("\\")[-1] for s in dump["sounds"]
-            if s["operation"] == "PlayAfterCurrent" and s["outcome"] == "started"]
 
 
 def missing(dump):
@@ -92,43 +73,43 @@ def main():
             back = load(f"{lesson}-back.json")
             check(back["displayed"] == "Frm_Main", f"{lesson}: ButExit went to {back['displayed']}")
             check(screen not in [s["name"] for s in back["screens"]], f"{lesson} stayed loaded")
-            check(started(back)[-1:] == ["retuern.wav"], f"{lesson}: leaving sounds {started(back)}")
+            check(sounds(back)[-1:] == ["retuern.wav"], f"{lesson}: leaving sounds {sounds(back)}")
             keep(f"{lesson}.png")
 
         month = load("month.json")
-        check(started(month) == ["001.wav", "0.wav", "003.wav", "-8.wav"], f"month sounds {started(month)}")
+        check(sounds(month) == ["001.wav", "0.wav", "003.wav", "-8.wav"], f"month sounds {sounds(month)}")
         check(widget(month, "MyLabel", 0)["caption"] == "محرم", "the Hijri names are not on show")
         check(widget(month, "MyLabel", 3)["highlightColor"] == [255, 255, 0], "the month under the pointer is not lit")
 
         directions = load("directions.json")
-        check(started(directions) == ["001.wav", "003.wav"], f"directions sounds {started(directions)}")
+        check(sounds(directions) == ["001.wav", "003.wav"], f"directions sounds {sounds(directions)}")
         check(widget(directions, "MyLabel", 0)["caption"] == "يمين", "Right does not show its word")
         check(widget(directions, "AniGIF1")["animating"], "the directions picture stands still")
 
         family = load("family.json")
-        check(started(family) == ["001.wav", "003.wav"], f"family sounds {started(family)}")
+        check(sounds(family) == ["001.wav", "003.wav"], f"family sounds {sounds(family)}")
         check(widget(family, "MyLabel", 0)["caption"] == "أخت", "ch4 does not show its word")
 
         seasons = load("seasons.json")
-        check(started(seasons) == ["001.wav", "004.wav"], f"seasons sounds {started(seasons)}")
+        check(sounds(seasons) == ["001.wav", "004.wav"], f"seasons sounds {sounds(seasons)}")
         check(widget(seasons, "MyLabel")["caption"] == "الخريف", "ch3 does not show autumn")
 
         prayer = load("prayer.json")
-        check(started(prayer) == ["W1.wav"], f"prayer opens with {started(prayer)}")
+        check(sounds(prayer) == ["W1.wav"], f"prayer opens with {sounds(prayer)}")
         check(picture(prayer, "FXImage1") == "wodo1.bmp", "the first step's picture is not on show")
         nxt = load("prayer-next.json")
-        check(started(nxt) == ["W2.wav", "W3.wav"], f"prayer paging sounds {started(nxt)}")
+        check(sounds(nxt) == ["W2.wav", "W3.wav"], f"prayer paging sounds {sounds(nxt)}")
         check(picture(nxt, "FXImage1") == "wodo3.bmp", "step 3's picture is not on show")
         sala = load("prayer-sala.json")
-        check(started(sala) == ["S1.wav"], f"a click on Sala speaks {started(sala)}")
+        check(sounds(sala) == ["S1.wav"], f"a click on Sala speaks {sounds(sala)}")
         check(picture(sala, "FXImage1") == "sala1.bmp", "a click on Sala does not show the prayer")
 
         computer = load("computer.json")
-        check(started(computer) == ["screen.wav", "keyboard.wav"], f"computer sounds {started(computer)}")
+        check(sounds(computer) == ["screen.wav", "keyboard.wav"], f"computer sounds {sounds(computer)}")
         check(widget(computer, "Txt1")["caption"] == "لوحة المفاتيح", "the second part is not on show")
 
         dictionary = load("dictionary.json")
-        check(started(dictionary) == ["001.wav", "green.wav"], f"dictionary sounds {started(dictionary)}")
+        check(sounds(dictionary) == ["001.wav", "green.wav"], f"dictionary sounds {sounds(dictionary)}")
         check(widget(dictionary, "labelword")["caption"] == "أخضر", "C5's third word is not on show")
         check(picture(dictionary, "Picture1") == "green.gif", "C5's third picture is not on show")
 
