@@ -47,7 +47,7 @@ void Frm_TestShape::design(Design& d)
     Widget& instruction = d.add(WidgetKind::EffectLabel, QStringLiteral("FXLabel1"), -1, QRect(9150, 6000, 2550, 1050));
     instruction.setCaption(QStringLiteral("اختر الشكل الصحيح"));
     instruction.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
-    instruction.foreColor = QColor(0, 0, 128);
+    instruction.foreColor = QColor(255, 255, 255); // the skin's panels here are dark
     quiz_.addCounters(d, QRect(450, 5880, 900, 600), QRect(450, 6840, 900, 600));
 }
 
@@ -55,6 +55,8 @@ void Frm_TestShape::onLoad()
 {
     ApplySkin(skin(), QStringLiteral("TestShapes.skn"), *this);
     StyleArabicLabel(w(kMyWord, 0), 75, true, QColor(255, 255, 0));
+    for (const char* counter : {"true_ansuer", "false_ansuer"})
+        w(QString::fromLatin1(counter)).foreColor = QColor(255, 255, 255);
     // The first name is on show before the prompt asks for it.
     NewShapeQuestion();
     PlayAfterCurrent(DataRoot + quiz_.settings().promptSound);

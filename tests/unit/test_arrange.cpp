@@ -4,6 +4,10 @@
 #include "qt_printers.h"
 
 #include "arithmetic/Frm_Arrange.h"
+#include "arithmetic/Frm_TestArrange.h"
+#include "shell/content/IniFile.h"
+
+#include <QFile>
 
 namespace course {
 namespace {
@@ -159,6 +163,120 @@ TEST_F(ArrangeTest, ButtonsLeadToTheTestAndTheMenu)
         EXPECT_EQ(displayed(), "Frm_Arrange") << name;
         EXPECT_EQ(again.CurrentPicture, 1) << name;
     }
+}
+
+// --- the test
+
+class ArrangeQuizTest : public ArrangeTest {
+protected:
+    void SetUp() override
+    {
+        ArrangeTest::SetUp();
+        useQuizTree("Data/Sound/games/000.wav");
+        writeBank("2", "[Q1]\nA1=first\nA2=second\nA3=fifth\n[Q2]\nA1=third\nA2=third\nA3=\n");
+        writePicture("Data/Games/TestArrange/first.gif");
+    }
+    void writeBank(const QString& total, const QString& questions)
+    {
+        writeIni("Data/Games/TestArrange/Games.ini", "[Intialization]\nTotalQuestion=" + total + "\n" + questions);
+        clearIniCache();
+    }
+    Frm_TestArrange& openQuiz()
+    {
+        Frm_Arrange& lesson = open();
+        press(lesson, "ButTest");
+        advance(1000);
+        SoundLog::clear();
+        return screen<Frm_TestArrange>();
+    }
+    static QStringList words(Screen& t)
+    {
+        QStringList out;
+        for (int i = 0; i < 3; ++i)
+            out << t.w("labelword", i).caption() + (t.w("labelword", i).tag.isEmpty() ? "" : "*");
+        return out;
+    }
+    static int rightIndex(Screen& t)
+    {
+        for (int i = 0; i < 3; ++i)
+            if (!t.w("labelword", i).tag.isEmpty())
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(ArrangeQuizTest, TheLessonOpensTheQuizWithThePictureOfTheRightWord)
+{
+    Frm_TestArrange& t = openQuiz();
+    EXPECT_EQ(displayed(), "Frm_TestArrange");
+    EXPECT_FALSE(screen<Frm_Arrange>().isLoaded());
+    EXPECT_EQ(t.skin().file, DataRoot + "Skn\\TestArrange.skn");
+    EXPECT_EQ(t.quiz().CurrentQuestion, 1);
+    const QStringList rotations[] = {{"first*", "second", "fifth"}, {"second", "fifth", "first*"}, {"fifth", "first*", "second"}};
+    EXPECT_NE(std::find(std::begin(rotations), std::end(rotations), words(t)), std::end(rotations)) << words(t).join(' ').toStdString();
+    EXPECT_EQ(pictureFile(t.w("AniGIF1")), "first.gif");
+    EXPECT_TRUE(t.w("AniGIF1").visible);
+    EXPECT_EQ(t.w("FXLabel1").caption(), "اختر الإجابة الصحيحة");
+    EXPECT_EQ(t.w("labelword", 0).kind, WidgetKind::PlainLabel);
+    EXPECT_EQ(t.w("labelword", 0).font.size, 48);
+    EXPECT_EQ(t.w("labelword", 2).geometry, t.w("Picture1", 2).geometry);
+}
+
+TEST_F(ArrangeQuizTest, OnlyTheTaggedWordIsRightAndTheLastAnswerLeadsBack)
+{
+    Frm_TestArrange& t = openQuiz();
+    click(t, "labelword", rightIndex(t));
+    advance(1000);
+    EXPECT_EQ(started(), QStringList{"True.wav"});
+    // Q2: a wrong word spelled like the right one, and an empty one; its picture is missing.
+    EXPECT_EQ(t.quiz().CurrentQuestion, 2);
+    EXPECT_EQ(pictureFile(t.w("AniGIF1")), "") << "no picture of an earlier question";
+    int wrong = 0;
+    while (wrong == rightIndex(t) || t.w("labelword", wrong).caption() != "third")
+        ++wrong;
+    click(t, "labelword", wrong);
+    advance(1000);
+    EXPECT_EQ(screen<Frm_Arrange>().isLoaded(), true);
+    EXPECT_EQ(displayed(), "Frm_Arrange");
+    EXPECT_EQ(started(), (QStringList{"True.wav", "False.wav", "001.wav"}));
+    EXPECT_EQ(screen<Frm_Arrange>().CurrentPicture, 1);
+}
+
+TEST_F(ArrangeQuizTest, AnEmptyWordIsNeverRight)
+{
+    Frm_TestArrange& t = openQuiz();
+    press(t, "NewQ");
+    int empty = 0;
+    while (!t.w("labelword", empty).caption().isEmpty())
+        ++empty;
+    click(t, "labelword", empty);
+    advance(1000);
+    EXPECT_EQ(started().first(), "False.wav");
+}
+
+TEST_F(ArrangeQuizTest, BanksWithoutQuestionsLeadStraightBack)
+{
+    for (const char* total : {"0", "", "abc"}) {
+        SCOPED_TRACE(total);
+        writeBank(total, "[Q1]\nA1=first\n");
+        openQuiz();
+        advance(1000);
+        EXPECT_EQ(displayed(), "Frm_Arrange");
+        EXPECT_FALSE(screen<Frm_TestArrange>().isLoaded());
+        UnloadScreen(screen<Frm_Arrange>());
+    }
+}
+
+TEST_F(ArrangeQuizTest, ExitAndNewQ)
+{
+    Frm_TestArrange& t = openQuiz();
+    press(t, "NewQ");
+    EXPECT_EQ(t.quiz().CurrentQuestion, 2);
+    EXPECT_EQ(t.w("true_ansuer").caption() + t.w("false_ansuer").caption(), "00");
+    press(t, "ButExit");
+    advance(1000);
+    EXPECT_EQ(displayed(), "Frm_Arrange");
+    EXPECT_EQ(started(), (QStringList{"retuern.wav", "001.wav"}));
 }
 
 } // namespace
