@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <climits>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -246,6 +247,47 @@ TEST_F(SkinFileTest, PointOnAButtonIsWhereThatButtonIsReallyHit)
             EXPECT_EQ(at->x(), 60); // right of the button lying over it
         }
     }
+}
+
+TEST_F(SkinFileTest, HugeCoordinatesAreClampedAndHitTestingStaysDefined)
+{
+    writePng(QStringLiteral("mask.png"), QImage(10, 10, QImage::Format_ARGB32));
+    const QString path = write(QStringLiteral("huge.skn"),
+                               "[Skin]\n"
+                               "[Button Min]\nRect=-2147483648,-2147483648,2147483647,2147483647\nMask=mask.png\n"
+                               "[Button Beyond]\nRect=99999999999,-99999999999,99999999999,1\n"
+                               "[Button Fair]\nRect=-20,-10,900,700\n");
+    const auto doc = parseSkinFile(path);
+    ASSERT_TRUE(doc);
+    const int L = kSkinCoordinateLimit;
+    EXPECT_EQ(doc->element(QStringLiteral("Min"))->rect, QRect(-L, -L, L, L));
+    EXPECT_EQ(doc->element(QStringLiteral("Beyond"))->rect, QRect(L, -L, L, 1));
+    EXPECT_EQ(doc->element(QStringLiteral("Fair"))->rect, QRect(-20, -10, 900, 700));
+    const QPoint corners[] = {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}, {0, 0}, {-L, -L}};
+    for (const QPoint& p : corners)
+        for (const SkinElement& e : doc->elements)
+            e.contains(p); // must not overflow (the sanitizer build checks)
+}
+
+TEST_F(SkinFileTest, PicturesAreFoundIgnoringCaseButNeverThroughALinkOut)
+{
+    QTemporaryDir outside;
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    ASSERT_TRUE(img.save(outside.filePath(QStringLiteral("elsewhere.png")), "PNG"));
+    writePng(QStringLiteral("Skn/Art/Exit.PNG"), img);
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("elsewhere.png")), dir.filePath(QStringLiteral("Skn/link.png"))));
+    ASSERT_TRUE(QFile::link(outside.path(), dir.filePath(QStringLiteral("Skn/linkdir"))));
+    const QString path = write(QStringLiteral("Skn/l.skn"),
+                               "[Skin]\nBackground=link.png\n"
+                               "[Button ButExit]\nRect=0,0,4,4\nNormal=art\\exit.png\nHover=LinkDir/elsewhere.png\n");
+    QStringList warnings;
+    const auto doc = parseSkinFile(path, nullptr, &warnings);
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(doc->background.isNull());
+    EXPECT_FALSE(doc->element(QStringLiteral("ButExit"))->normal.isNull());
+    EXPECT_TRUE(doc->element(QStringLiteral("ButExit"))->hover.isNull());
+    EXPECT_EQ(warnings.size(), 2) << qPrintable(warnings.join('\n'));
 }
 
 // --- skins on screens

@@ -3,8 +3,9 @@
 #include "shell/content/ContentPaths.h"
 #include "platform/Logging.h"
 
-#include <QImageReader>
 #include <QHash>
+#include <QImageReader>
+#include <QMutex>
 
 namespace course {
 
@@ -30,35 +31,106 @@ const QImage& PictureFrames::frameAt(qint64 elapsedMs) const
     return frames.back();
 }
 
-Picture LoadPictureFile(const QString& path)
-{
-    // Pictures are small and reused (letters, answers): keep the decoded frames.
-    static QHash<QString, std::weak_ptr<const PictureFrames>> cache;
-    if (auto hit = cache.value(path).lock())
-        return hit;
+namespace {
 
+qint64 pixelsOf(const QSize& size)
+{
+    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+}
+
+// Pictures are decoded once per file and shared: keyed by resolved path, held weakly so
+// a picture nobody shows any more is freed.
+struct PictureCache {
+    QMutex mutex;
+    QHash<QString, std::weak_ptr<const PictureFrames>> entries;
+
+    Picture find(const QString& path)
+    {
+        QMutexLocker lock(&mutex);
+        return entries.value(path).lock();
+    }
+    Picture store(const QString& path, Picture picture)
+    {
+        QMutexLocker lock(&mutex);
+        if (Picture earlier = entries.value(path).lock())
+            return earlier;
+        if (entries.size() >= 1024)
+            entries.removeIf([](const auto& entry) { return entry.value().expired(); });
+        entries.insert(path, picture);
+        return picture;
+    }
+};
+
+PictureCache& cache()
+{
+    static PictureCache c;
+    return c;
+}
+
+} // namespace
+
+Picture DecodePictureFile(const QString& path, QString* why)
+{
+    auto refuse = [&](const QString& reason) -> Picture {
+        if (why)
+            *why = reason;
+        return nullptr;
+    };
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    // The reader itself refuses single images above the budget (its limit is in MB).
+    reader.setAllocationLimit(int(kPicturePixelBudget * 4 / (1024 * 1024)));
+    // Refuse from the header where it tells the size, before decoding anything: an
+    // animation's frames are each as large as its canvas.
+    const qint64 canvas = pixelsOf(reader.size());
+    const int count = reader.supportsAnimation() ? reader.imageCount() : 1;
+    if (canvas > kPicturePixelBudget
+        || (count > 0 && canvas * std::min(count, kMaxPictureFrames) > kPicturePixelBudget))
+        return refuse(QStringLiteral("larger than the picture budget (%1 x %2 pixels, %3 frames)")
+                          .arg(reader.size().width())
+                          .arg(reader.size().height())
+                          .arg(count));
+
     auto pic = std::make_shared<PictureFrames>();
     pic->source = path;
-    // Animated GIFs can be long; cap the frames so a hostile file cannot exhaust memory.
-    constexpr int kMaxFrames = 400;
-    while (static_cast<int>(pic->frames.size()) < kMaxFrames) {
+    qint64 pixels = 0;
+    while (int(pic->frames.size()) < kMaxPictureFrames) {
         QImage img = reader.read();
         if (img.isNull())
             break;
+        pixels += pixelsOf(img.size());
+        if (pixels > kPicturePixelBudget)
+            return refuse(QStringLiteral("larger than the picture budget (frames beyond %1 pixels)")
+                              .arg(kPicturePixelBudget));
         pic->frames.push_back(std::move(img));
         const int delay = reader.nextImageDelay();
-        pic->delaysMs.push_back(delay > 10 ? delay : 100);
+        pic->delaysMs.push_back(delay > 10 ? std::min(delay, 60000) : 100);
         if (!reader.supportsAnimation() || !reader.canRead())
             break;
     }
-    if (pic->frames.empty()) {
-        qCWarning(lcContent) << "picture cannot be decoded:" << path << reader.errorString();
+    if (pic->frames.empty())
+        return refuse(reader.errorString());
+    return pic;
+}
+
+Picture CachedPictureFile(const QString& path) { return cache().find(path); }
+
+Picture StorePictureFile(const QString& path, Picture picture)
+{
+    return picture ? cache().store(path, std::move(picture)) : nullptr;
+}
+
+Picture LoadPictureFile(const QString& path)
+{
+    if (Picture hit = cache().find(path))
+        return hit;
+    QString why;
+    Picture pic = DecodePictureFile(path, &why);
+    if (!pic) {
+        qCWarning(lcContent) << "picture cannot be decoded:" << path << why;
         return nullptr;
     }
-    cache.insert(path, pic);
-    return pic;
+    return cache().store(path, std::move(pic));
 }
 
 Picture LoadPicture(const QString& contentPath)

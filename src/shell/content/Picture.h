@@ -18,11 +18,27 @@ struct PictureFrames {
 
 using Picture = std::shared_ptr<const PictureFrames>;
 
+// The most pixels one picture may decode to, all its frames together (32 megapixels, about
+// 128 MB): seventy times the whole 800 x 600 screen. Larger pictures are undecodable.
+inline constexpr qint64 kPicturePixelBudget = 32LL * 1024 * 1024;
+// Animated pictures stop at this many frames even within the budget.
+inline constexpr int kMaxPictureFrames = 400;
+
 // Loads a picture from a full content path (DataRoot & "Data\..."). nullptr when the file is
 // missing or cannot be decoded (one line in the content log).
 Picture LoadPicture(const QString& contentPath);
-// Loads from a file-system path (no content-root check): design art, the recording folder.
+// Loads from a file-system path (no content-root check): skin artwork after its own
+// resolution, design art, the recording folder. Every caller shares one cache keyed by
+// path, so a picture named by many buttons or widgets is decoded and held once.
 Picture LoadPictureFile(const QString& fileSystemPath);
+// The picture already in the cache for this path, or nullptr (never decodes).
+Picture CachedPictureFile(const QString& fileSystemPath);
+// Decodes without the cache, within the pixel budget; nullptr and *why when it cannot.
+// Safe on any thread (decoding ahead of need).
+Picture DecodePictureFile(const QString& fileSystemPath, QString* why = nullptr);
+// Puts a picture decoded elsewhere into the cache; returns the one the cache keeps (an
+// earlier entry for the same path wins). Safe on any thread.
+Picture StorePictureFile(const QString& fileSystemPath, Picture picture);
 // Wraps images drawn by the program (design pictures).
 Picture MakePicture(std::vector<QImage> frames, int delayMs, const QString& source);
 

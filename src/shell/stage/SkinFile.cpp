@@ -1,5 +1,7 @@
 #include "shell/stage/SkinFile.h"
 
+#include "shell/content/ContentPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +17,12 @@ bool SkinElement::contains(const QPoint& p) const
         return false;
     if (mask.isNull())
         return true;
-    const int x = (p.x() - rect.x()) * mask.width() / std::max(1, rect.width());
-    const int y = (p.y() - rect.y()) * mask.height() / std::max(1, rect.height());
+    // 64-bit: the point may come from anywhere, the mask may be wide.
+    const qint64 x = (qint64(p.x()) - rect.x()) * mask.width() / std::max(1, rect.width());
+    const qint64 y = (qint64(p.y()) - rect.y()) * mask.height() / std::max(1, rect.height());
     if (x < 0 || y < 0 || x >= mask.width() || y >= mask.height())
         return false;
-    return qAlpha(mask.pixel(x, y)) > 0;
+    return qAlpha(mask.pixel(int(x), int(y))) > 0;
 }
 
 const SkinElement* SkinDocument::element(const QString& name) const
@@ -72,36 +75,73 @@ std::optional<QRect> parseRect(const QString& text)
     const QStringList parts = text.split(',');
     if (parts.size() != 4)
         return std::nullopt;
-    int v[4];
+    qlonglong v[4];
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
-        v[i] = parts[i].trimmed().toInt(&ok);
+        v[i] = parts[i].trimmed().toLongLong(&ok);
         if (!ok)
             return std::nullopt;
     }
     if (v[2] < 0 || v[3] < 0)
         return std::nullopt;
-    return QRect(v[0], v[1], v[2], v[3]);
+    const auto clamped = [](qlonglong value, qlonglong low) {
+        return int(std::clamp<qlonglong>(value, low, kSkinCoordinateLimit));
+    };
+    return QRect(clamped(v[0], -kSkinCoordinateLimit), clamped(v[1], -kSkinCoordinateLimit),
+                 clamped(v[2], 0), clamped(v[3], 0));
 }
 
-QImage loadImage(const QDir& dir, const QString& name, QStringList* warnings)
-{
-    if (name.isEmpty())
-        return {};
-    QString rel = name;
-    rel.replace('\\', '/');
-    // Pictures of a skin stay beside it.
-    if (rel.startsWith('/') || rel.split('/').contains(QStringLiteral(".."))) {
-        if (warnings)
-            *warnings << QStringLiteral("picture outside the skin folder: %1").arg(name);
-        return {};
+// Finds a skin's pictures beside it, letter case ignored, never outside its folder, and
+// shares the decoded artwork through the picture cache.
+class SkinArtwork {
+public:
+    SkinArtwork(const QString& skinFolder, SkinDocument& doc, QStringList* warnings)
+        : folder_(skinFolder), doc_(doc), warnings_(warnings)
+    {
+        beside_.setDataRoot(skinFolder);
     }
-    QImageReader reader(dir.filePath(rel));
-    QImage img = reader.read();
-    if (img.isNull() && warnings)
-        *warnings << QStringLiteral("picture cannot be read: %1 (%2)").arg(name, reader.errorString());
-    return img;
-}
+
+    QImage load(const QString& name)
+    {
+        if (name.isEmpty())
+            return {};
+        QString rel = name;
+        rel.replace('\\', '/');
+        if (rel.startsWith('/') || rel.split('/').contains(QStringLiteral(".."))) {
+            warn(QStringLiteral("picture outside the skin folder: %1").arg(name));
+            return {};
+        }
+        const auto path = beside_.resolve(folder_ + u'/' + rel);
+        if (!path) {
+            warn(QStringLiteral("picture missing: %1").arg(name));
+            return {};
+        }
+        QString why;
+        Picture picture = CachedPictureFile(*path);
+        if (!picture) {
+            picture = DecodePictureFile(*path, &why);
+            picture = StorePictureFile(*path, std::move(picture));
+        }
+        if (!picture) {
+            warn(QStringLiteral("picture cannot be read: %1 (%2)").arg(name, why));
+            return {};
+        }
+        if (std::find(doc_.pictures.begin(), doc_.pictures.end(), picture) == doc_.pictures.end())
+            doc_.pictures.push_back(picture);
+        return picture->frames.front();
+    }
+
+private:
+    void warn(const QString& text)
+    {
+        if (warnings_)
+            *warnings_ << text;
+    }
+    QString folder_;
+    SkinDocument& doc_;
+    QStringList* warnings_;
+    ContentResolver beside_;
+};
 
 struct RawSection {
     QString header;
@@ -178,12 +218,12 @@ std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, Q
         return std::nullopt;
     }
 
-    const QDir dir = QFileInfo(path).absoluteDir();
     SkinDocument doc;
     doc.path = path;
+    SkinArtwork artwork(QFileInfo(path).absolutePath(), doc, warnings);
     for (const RawSection& s : sections) {
         if (s.header.compare(QLatin1String("Skin"), Qt::CaseInsensitive) == 0) {
-            doc.background = loadImage(dir, s.get("Background"), warnings);
+            doc.background = artwork.load(s.get("Background"));
             const QColor c(s.get("Color"));
             if (c.isValid())
                 doc.color = c;
@@ -208,19 +248,20 @@ std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, Q
             e.rect = *r;
         else if (!rectText.isEmpty() && warnings)
             *warnings << QStringLiteral("bad Rect for %1: %2").arg(e.name, rectText);
-        e.normal = loadImage(dir, s.get("Normal"), warnings);
-        e.hover = loadImage(dir, s.get("Hover"), warnings);
-        e.pressed = loadImage(dir, s.get("Pressed"), warnings);
-        e.mask = loadImage(dir, s.get("Mask"), warnings);
+        e.normal = artwork.load(s.get("Normal"));
+        e.hover = artwork.load(s.get("Hover"));
+        e.pressed = artwork.load(s.get("Pressed"));
+        e.mask = artwork.load(s.get("Mask"));
         if (e.rect.isNull() && !e.mask.isNull())
-            e.rect = QRect(QPoint(0, 0), e.mask.size());
+            e.rect = QRect(0, 0, std::min(e.mask.width(), kSkinCoordinateLimit),
+                           std::min(e.mask.height(), kSkinCoordinateLimit));
         e.caption = s.get("Caption");
         const QColor cc(s.get("CaptionColor"));
         if (cc.isValid())
             e.captionColor = cc;
-        e.captionSize = s.get("CaptionSize").toInt();
+        e.captionSize = std::clamp(s.get("CaptionSize").toInt(), 0, 600);
         for (const QString& frame : s.get("Frames").split(',', Qt::SkipEmptyParts)) {
-            QImage img = loadImage(dir, frame.trimmed(), warnings);
+            QImage img = artwork.load(frame.trimmed());
             if (!img.isNull())
                 e.frames.push_back(std::move(img));
         }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QColor>
+#include "shell/content/Picture.h"
+
 #include <optional>
 #include <vector>
 
@@ -31,6 +33,7 @@ struct SkinDocument {
     QImage background;
     QColor color = QColor(128, 128, 128);
     std::vector<SkinElement> elements; // in file order
+    std::vector<Picture> pictures;     // the artwork, held so the picture cache shares it
 
     const SkinElement* element(const QString& name) const; // exact name
     QStringList elementNames() const;
@@ -41,9 +44,15 @@ struct SkinDocument {
     std::optional<QPoint> pointOn(const SkinElement& button) const;
 };
 
+// Skin coordinates are design pixels of the 800 x 600 screen; anything beyond this distance
+// from it is clamped while parsing, so no later arithmetic on them can overflow.
+inline constexpr int kSkinCoordinateLimit = 10000;
+
 // Reads a skin from a file-system path. nullopt (and *error set) when the file is missing
 // or not a skin; a skin whose pictures are missing still loads, without those pictures
-// (each named in *warnings).
+// (each named in *warnings). Pictures are looked up beside the skin
+// file, ignoring letter case; a name that leads out of the skin's folder (through "..",
+// an absolute path or a symbolic link) counts as missing.
 std::optional<SkinDocument> parseSkinFile(const QString& fileSystemPath, QString* error = nullptr,
                                           QStringList* warnings = nullptr);
 

@@ -1,0 +1,124 @@
+// Pictures from untrusted content: one budget for decoded pixels, one shared cache.
+#include "shell/content/Picture.h"
+#include "shell/stage/SkinFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace course {
+namespace {
+
+// A GIF with a canvas of width x height and `frames` one-pixel frames: a few bytes each,
+// while a decoder that paints every frame on the whole canvas pays the canvas each time.
+QByteArray gifWithFrames(int width, int height, int frames)
+{
+    QByteArray gif("GIF89a");
+    const auto le16 = [&gif](int v) {
+        gif.append(char(v & 0xff));
+        gif.append(char((v >> 8) & 0xff));
+    };
+    le16(width);
+    le16(height);
+    gif.append("\x80\x00\x00", 3);             // two-colour global palette
+    gif.append("\x00\x00\x00\xff\xff\xff", 6); // black, white
+    for (int i = 0; i < frames; ++i) {
+        gif.append("\x21\xf9\x04\x00\x02\x00\x00\x00", 8); // 20 ms
+        gif.append('\x2c');
+        le16(0);
+        le16(0);
+        le16(1);
+        le16(1);
+        gif.append('\x00');
+        gif.append("\x02\x02\x44\x01\x00", 5); // one pixel of colour 0
+    }
+    gif.append('\x3b');
+    return gif;
+}
+
+class PicturesTest : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QString writePng(const QString& name, QSize size)
+    {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage img(size, QImage::Format_ARGB32);
+        img.fill(Qt::red);
+        EXPECT_TRUE(img.save(path, "PNG"));
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(PicturesTest, DecodedPixelsStayWithinTheBudget)
+{
+    const struct {
+        int width, height, frames;
+        bool decodes;
+    } cases[] = {
+        {40, 30, 3, true},
+        {2048, 2048, 8, true},    // exactly the budget
+        {2048, 2048, 9, false},   // frames together above it
+        {2000, 2000, 400, false}, // a 9 KB file asking for gigabytes
+        {8000, 8000, 1, false},   // one frame above it
+    };
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("%1x%2x%3.gif").arg(c.width).arg(c.height).arg(c.frames);
+        const QString path = write(name, gifWithFrames(c.width, c.height, c.frames));
+        QString why;
+        const Picture pic = DecodePictureFile(path, &why);
+        EXPECT_EQ(pic != nullptr, c.decodes) << qPrintable(name) << " " << qPrintable(why);
+        if (pic)
+            EXPECT_EQ(int(pic->frames.size()), c.frames) << qPrintable(name);
+        else
+            EXPECT_TRUE(why.contains(QStringLiteral("budget"))) << qPrintable(why);
+        EXPECT_EQ(LoadPictureFile(path) != nullptr, c.decodes) << qPrintable(name);
+    }
+}
+
+TEST_F(PicturesTest, OnePictureFileIsDecodedOnceAndShared)
+{
+    const QString path = writePng(QStringLiteral("big.png"), QSize(2000, 2000));
+    const Picture first = LoadPictureFile(path);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(LoadPictureFile(path), first);
+    EXPECT_EQ(CachedPictureFile(path), first);
+
+    // A picture decoded elsewhere (ahead of need) does not replace the one in use.
+    EXPECT_EQ(StorePictureFile(path, DecodePictureFile(path)), first);
+}
+
+TEST_F(PicturesTest, ASkinNamingOnePictureAHundredTimesHoldsItOnce)
+{
+    writePng(QStringLiteral("Skn/art/Button.PNG"), QSize(2000, 2000));
+    QByteArray text = "[Skin]\nBackground=art/button.png\n";
+    for (int i = 0; i < 100; ++i)
+        text += QStringLiteral("[Button B%1]\nRect=0,0,10,10\nNormal=ART\\BUTTON.png\nHover=art/Button.PNG\n")
+                    .arg(i)
+                    .toUtf8();
+    const QString skin = write(QStringLiteral("Skn/Many.skn"), text);
+    QStringList warnings;
+    const auto doc = parseSkinFile(skin, nullptr, &warnings);
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join('\n'));
+    ASSERT_EQ(doc->pictures.size(), 1u);
+    const uchar* bits = doc->background.constBits();
+    for (const SkinElement& e : doc->elements) {
+        EXPECT_EQ(e.normal.constBits(), bits) << qPrintable(e.name);
+        EXPECT_EQ(e.hover.constBits(), bits) << qPrintable(e.name);
+    }
+}
+
+} // namespace
+} // namespace course
