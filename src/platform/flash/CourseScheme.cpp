@@ -1,6 +1,7 @@
 #include "CourseScheme.h"
 
 #include "FlashLogging.h"
+#include "shell/content/ContentPaths.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -68,6 +69,14 @@ QByteArray readFile(const QString& path)
 
 } // namespace
 
+QString CourseScheme::fileBesideMovie(const QString& folder, const QString& relative)
+{
+    ContentResolver beside;
+    beside.setDataRoot(folder);
+    const auto path = beside.resolve(folder + u'/' + relative);
+    return path && QFileInfo(*path).isFile() ? *path : QString();
+}
+
 CourseScheme::CourseScheme(QString ruffleDir, QObject* parent)
     : QWebEngineUrlSchemeHandler(parent), ruffleDir_(std::move(ruffleDir))
 {
@@ -112,7 +121,7 @@ void CourseScheme::requestStarted(QWebEngineUrlRequestJob* job)
                 data = it->mainBytes;
                 found = true;
             } else {
-                const QString file = fileInside(it->folder, rel);
+                const QString file = fileBesideMovie(it->folder, rel);
                 data = readFile(file);
                 found = !file.isEmpty();
             }

@@ -22,6 +22,10 @@ public:
 
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
+    // A file a movie loads from its own folder, found by the content resolver rooted at
+    // that folder (letter case ignored; a link out of it is missing); "" when missing.
+    static QString fileBesideMovie(const QString& folder, const QString& relative);
+
 private:
     struct Movie {
         QString folder, mainName;

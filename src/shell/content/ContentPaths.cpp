@@ -3,6 +3,7 @@
 #include "shell/screens/Globals.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -88,11 +89,16 @@ ContentResolver::Listing& ContentResolver::listing(const QString& folder) const
     if (it != listings_.end())
         return *it;
     Listing entries;
-    const QStringList names = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString& name : names)
-        entries[folded(name)].append(name);
-    for (QStringList& sameFold : entries)
+    // The directory entry's own type tells links apart: no stat per entry.
+    QDirIterator dir(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (dir.hasNext()) {
+        dir.next();
+        const QString name = dir.fileName();
+        entries.names[folded(name)].append(name);
+        if (dir.fileInfo().isSymLink())
+            entries.links.insert(name);
+    }
+    for (QStringList& sameFold : entries.names)
         std::sort(sameFold.begin(), sameFold.end()); // a fixed choice among case variants
     return *listings_.insert(folder, std::move(entries));
 }
@@ -101,16 +107,22 @@ std::optional<QString> ContentResolver::matchEntry(const QString& folder, const 
 {
     Listing& entries = listing(folder);
     const QString key = folded(name);
-    auto it = entries.constFind(key);
-    if (it != entries.constEnd() && !it->isEmpty())
-        return it->contains(name) ? name : it->first();
-    // Not in the cached listing: a file created since with this exact spelling is still
-    // found (one stat, no rescan of the folder).
-    if (QFileInfo(joinPath(folder, name)).exists()) {
-        entries[key].append(name);
-        return name;
+    std::optional<QString> found;
+    auto it = entries.names.constFind(key);
+    if (it != entries.names.constEnd() && !it->isEmpty()) {
+        found = it->contains(name) ? name : it->first();
+    } else if (QFileInfo(joinPath(folder, name)).exists()) {
+        // Not in the cached listing: a file created since with this exact spelling is still
+        // found (one stat, no rescan of the folder).
+        entries.names[key].append(name);
+        if (QFileInfo(joinPath(folder, name)).isSymLink())
+            entries.links.insert(name);
+        found = name;
     }
-    return std::nullopt;
+    if (found && entries.links.contains(*found)
+        && !isUnderCanonicalRoot(QFileInfo(joinPath(folder, *found)).canonicalFilePath()))
+        return std::nullopt;
+    return found;
 }
 
 QString ContentResolver::canonicalRoot() const
@@ -184,6 +196,25 @@ std::optional<QString> ContentResolver::resolveForWriting(const QString& content
     if (!canonical.isEmpty() && !isUnderCanonicalRoot(canonical))
         return std::nullopt;
     return current;
+}
+
+bool ContentResolver::leadsOutOfRoot(const QString& contentPath) const
+{
+    if (resolve(contentPath))
+        return false;
+    const auto components = relativeComponents(contentPath);
+    if (!components)
+        return false;
+    // Walk again without the link rule: is something there after all?
+    QString current = root_;
+    for (const QString& component : *components) {
+        const auto& names = listing(current).names;
+        const auto it = names.constFind(folded(component));
+        if (it == names.constEnd() || it->isEmpty())
+            return false;
+        current = joinPath(current, it->contains(component) ? component : it->first());
+    }
+    return QFileInfo::exists(current);
 }
 
 ContentResolver& contentResolver()

@@ -4,6 +4,7 @@
 // case, and nothing outside the content root resolves. The recording file is the one
 // path allowed outside.
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,11 +19,15 @@ public:
     void setAllowedOutside(const QString& fileSystemPath);
 
     // The existing file or folder for a full content path, or nullopt when it is missing,
-    // escapes the root ("..\..\etc\passwd") or is not under the root at all.
+    // escapes the root ("..\..\etc\passwd", a symbolic link leading out) or is not under
+    // the root at all.
     std::optional<QString> resolve(const QString& contentPath) const;
     // Where a file for this content path would be (existing folders matched by case);
     // nullopt when the path escapes the root. Used to create files (tests, tools).
     std::optional<QString> resolveForWriting(const QString& contentPath) const;
+    // Whether the path names something that exists only through a link out of the root
+    // (the content checker reports these apart from missing files).
+    bool leadsOutOfRoot(const QString& contentPath) const;
 
     // Directory listings are cached; call after changing the tree (tests, tools).
     void clearCache();
@@ -34,14 +39,18 @@ public:
 private:
     quint64 generation_ = 0;
     // One folder's entries: case-folded name -> actual names (several when they differ only
-    // in case), read once per folder until clearCache().
-    using Listing = QHash<QString, QStringList>;
+    // in case), and which are links; read once per folder until clearCache().
+    struct Listing {
+        QHash<QString, QStringList> names; // case-folded name -> actual names
+        QSet<QString> links;               // actual names that are symbolic links
+    };
 
     // The components after the root, or nullopt when the path is not under the root or has
     // a ".." component.
     std::optional<QStringList> relativeComponents(const QString& contentPath) const;
     bool isAllowedOutside(const QString& contentPath) const;
-    // The actual name in folder matching name (exact case preferred), or nullopt.
+    // The actual name in folder matching name (exact case preferred), or nullopt. A link
+    // that leads out of the root is no match, so nothing beyond it is ever listed.
     std::optional<QString> matchEntry(const QString& folder, const QString& name) const;
     Listing& listing(const QString& folder) const;
     QString canonicalRoot() const; // "" while the root does not exist
