@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -308,36 +307,51 @@ TEST_F(IniFileTest, BinaryFileThroughReadIniString)
     EXPECT_EQ(ReadIniString("s", "k", file), "");
 }
 
-TEST_F(IniFileTest, TenMegabyteFiles)
+TEST_F(IniFileTest, LargeFilesUpToTheCapAreReadAndLargerOnesRefused)
 {
-    // Many sections and keys.
-    QByteArray big;
-    big.reserve(10 * 1024 * 1024 + 1024);
+    const qint64 cap = kMaxIniFileBytes;
+    // Many sections with many long keys, filled up to `size` bytes.
+    const auto manySections = [](qint64 size, int* sections) {
+        QByteArray big;
+        big.reserve(size);
+        while (true) {
+            QByteArray section = "[Section" + QByteArray::number(*sections) + "]\r\n";
+            for (int k = 0; k < 20; ++k)
+                section += "Key" + QByteArray::number(k) + " = value " + QByteArray::number(*sections) + "-"
+                    + QByteArray::number(k) + " " + QByteArray(400, 'x') + "\r\n";
+            if (big.size() + section.size() > size)
+                return big;
+            big += section;
+            ++*sections;
+        }
+    };
     int sections = 0;
-    while (big.size() < 10 * 1024 * 1024) {
-        big += "[Section" + QByteArray::number(sections) + "]\r\n";
-        for (int k = 0; k < 20; ++k)
-            big += "Key" + QByteArray::number(k) + " = value " + QByteArray::number(sections) + "-"
-                + QByteArray::number(k) + " " + QByteArray(400, 'x') + "\r\n";
-        ++sections;
-    }
-    QElapsedTimer timer;
-    timer.start();
-    const QString file = write("Big.Ved", big);
+    const QString file = write("Big.Ved", manySections(cap, &sections));
     const QString last = QString("Section%1").arg(sections - 1);
     const QString got = ReadIniString(last.toUpper(), "key19", file);
     EXPECT_EQ(got.left(20), QString("value %1-19 xxxxxxxx").arg(sections - 1).left(20));
     EXPECT_EQ(got.size(), 299);
     for (int i = 0; i < 1000; ++i)
         ASSERT_EQ(ReadIniString("Section0", "Key0", file).left(9), "value 0-0");
-    EXPECT_LT(timer.elapsed(), 20000);
 
-    // One 10 MB line, and 10 MB of line endings.
-    const QString oneLine = write("OneLine.Ved", "[s]\nk=" + QByteArray(10 * 1024 * 1024, 'y'));
+    // One line of the whole cap, and the cap full of line endings.
+    const QString oneLine = write("OneLine.Ved", "[s]\nk=" + QByteArray(cap - 6, 'y'));
     EXPECT_EQ(ReadIniString("s", "k", oneLine), QString(299, u'y'));
-    const QString endings = write("Endings.Ved", "[s]" + QByteArray(10 * 1024 * 1024, '\r') + "k=1");
+    const QString endings = write("Endings.Ved", "[s]" + QByteArray(cap - 6, '\r') + "k=1");
     EXPECT_EQ(ReadIniString("s", "k", endings), "1");
-    EXPECT_LT(timer.elapsed(), 30000);
+
+    // One byte more, and a 50 MB file of three million tiny sections: refused as unreadable.
+    const QString over = write("Over.Ved", "[s]\nk=1\n" + QByteArray(cap - 7, ';'));
+    EXPECT_EQ(ReadIniString("s", "k", over), "");
+    QByteArray tiny;
+    tiny.reserve(50 * 1024 * 1024);
+    for (int i = 0; i < 3000000; ++i)
+        tiny += "[" + QByteArray::number(i) + "]\nk=v\n";
+    const QString bomb = write("Bomb.Ved", tiny);
+    EXPECT_EQ(ReadIniString("0", "k", bomb), "");
+    // A file shrunk back under the cap is read again.
+    write("Over.Ved", "[s]\nk=2\n");
+    EXPECT_EQ(ReadIniString("s", "k", over), "2");
 }
 
 TEST_F(IniFileTest, ParsedOnceAndAgainWhenTheFileChanges)

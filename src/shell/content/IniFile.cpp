@@ -162,8 +162,10 @@ struct CachedFile {
     qint64 changed = 0;
     quint64 inode = 0;
     IniDocument document;
-    QHash<QString, qsizetype> sectionIndex;                 // lower-cased name -> index
-    std::vector<QHash<QString, qsizetype>> keyIndex;        // per section
+    QHash<QString, qsizetype> sectionIndex; // lower-cased name -> index
+    // (section index, lower-cased key) -> entry index: one table for the whole file, so
+    // memory follows the file's size however many sections it has.
+    QHash<std::pair<qsizetype, QString>, qsizetype> keyIndex;
 };
 
 struct FileStamp {
@@ -209,14 +211,13 @@ void buildIndex(CachedFile& file)
 {
     const auto& sections = file.document.sections;
     file.sectionIndex.clear();
-    file.keyIndex.assign(sections.size(), {});
+    file.keyIndex.clear();
     for (qsizetype s = 0; s < qsizetype(sections.size()); ++s) {
-        auto& keys = file.keyIndex[s];
         const auto& entries = sections[s].entries;
         for (qsizetype e = 0; e < qsizetype(entries.size()); ++e) {
-            const QString lower = asciiLower(entries[e].key);
-            if (!keys.contains(lower))
-                keys.insert(lower, e);
+            auto key = std::pair(s, asciiLower(entries[e].key));
+            if (!file.keyIndex.contains(key)) // the first key of a name wins
+                file.keyIndex.insert(std::move(key), e);
         }
     }
     // QHash::insert replaces: walk backwards so that the first section of a name wins.
@@ -236,10 +237,34 @@ const CachedFile* cachedFile(const QString& path)
     if (it != cache.end() && it->second.size == stamp.size && it->second.modified == stamp.modified
         && it->second.changed == stamp.changed && it->second.inode == stamp.inode)
         return &it->second;
+    if (stamp.size > kMaxIniFileBytes) {
+        static QSet<QString> warned;
+        if (!warned.contains(path) && warned.size() < 256) {
+            warned.insert(path);
+            qCWarning(lcContent) << "INI file too large, not read:" << path << stamp.size << "bytes";
+        }
+        cache.erase(path);
+        return nullptr;
+    }
+    // The screens use a handful of small files; should the cache grow past a few
+    // megabytes of text, start afresh rather than hold every file ever read.
+    constexpr qint64 kMaxCachedBytes = 2 * kMaxIniFileBytes;
+    qint64 cachedBytes = stamp.size;
+    for (const auto& [cachedPath, entry] : cache)
+        if (cachedPath != path)
+            cachedBytes += entry.size;
+    if (cachedBytes > kMaxCachedBytes)
+        cache.clear();
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcContent) << "cannot read INI file" << path << file.errorString();
+        cache.erase(path);
+        return nullptr;
+    }
+    // Never more than the cap, even if the file grew since it was looked at.
+    const QByteArray bytes = file.read(kMaxIniFileBytes + 1);
+    if (bytes.size() > kMaxIniFileBytes) {
         cache.erase(path);
         return nullptr;
     }
@@ -248,7 +273,7 @@ const CachedFile* cachedFile(const QString& path)
     entry.modified = stamp.modified;
     entry.changed = stamp.changed;
     entry.inode = stamp.inode;
-    entry.document = IniDocument::parse(file.readAll());
+    entry.document = IniDocument::parse(bytes);
     buildIndex(entry);
     return &entry;
 }
@@ -385,9 +410,8 @@ QString ReadIniString(const QString& section, const QString& key, const QString&
     const auto s = cached->sectionIndex.constFind(asciiLower(section));
     if (s == cached->sectionIndex.constEnd())
         return QString();
-    const auto& keys = cached->keyIndex[*s];
-    const auto k = keys.constFind(asciiLower(key));
-    if (k == keys.constEnd())
+    const auto k = cached->keyIndex.constFind(std::pair(*s, asciiLower(key)));
+    if (k == cached->keyIndex.constEnd())
         return QString();
     return cached->document.sections[*s].entries[*k].value;
 }

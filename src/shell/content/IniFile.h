@@ -30,8 +30,13 @@ struct IniDocument {
     static QString decode(const QByteArray& bytes);
 };
 
+// A content INI is a few kilobytes; a larger file than this is refused as unreadable
+// (logged), so a hostile one cannot take the memory of the machine.
+inline constexpr qint64 kMaxIniFileBytes = 2 * 1024 * 1024;
+
 // Parsed files, cached by file-system path; a file whose size or modification time
-// changed is parsed again. Returns an empty document for a missing or unreadable file.
+// changed is parsed again. Returns an empty document for a missing, unreadable or too
+// large file.
 const IniDocument& cachedIniDocument(const QString& fileSystemPath);
 void clearIniCache();
 
