@@ -4,6 +4,13 @@
 
 namespace course {
 
+void FakeSoundDevice::log(const QString& call)
+{
+    if (calls.size() >= kMaxCalls)
+        calls.remove(0, kMaxCalls / 4);
+    calls << call;
+}
+
 FakeSoundDevice::Slot* FakeSoundDevice::current()
 {
     if (selected_ < 1 || selected_ > 3)
@@ -11,12 +18,12 @@ FakeSoundDevice::Slot* FakeSoundDevice::current()
     return &slots_[selected_];
 }
 
-void FakeSoundDevice::setOutput(int value) { calls << QStringLiteral("output %1").arg(value); }
+void FakeSoundDevice::setOutput(int value) { log(QStringLiteral("output %1").arg(value)); }
 
 void FakeSoundDevice::selectSlot(qint16 slot)
 {
     selected_ = slot;
-    calls << QStringLiteral("slot %1").arg(slot);
+    log(QStringLiteral("slot %1").arg(slot));
 }
 
 void FakeSoundDevice::setLoop(bool loop)
@@ -44,10 +51,10 @@ void FakeSoundDevice::action(int value)
     Slot* s = current();
     switch (value) {
     case Initialise:
-        calls << QStringLiteral("initialise");
+        log(QStringLiteral("initialise"));
         return;
     case Open:
-        calls << QStringLiteral("open %1").arg(s ? s->file : QString());
+        log(QStringLiteral("open %1").arg(s ? s->file : QString()));
         if (s) {
             stop(*s);
             const auto ms = noDevice ? std::nullopt : soundDurationMs(s->file);
@@ -57,7 +64,7 @@ void FakeSoundDevice::action(int value)
         }
         return;
     case Play:
-        calls << QStringLiteral("play");
+        log(QStringLiteral("play"));
         if (s && !s->opened.isEmpty() && s->durationMs > 0) {
             stop(*s);
             s->startedAt = scheduler_.nowMs();
@@ -73,12 +80,12 @@ void FakeSoundDevice::action(int value)
         }
         return;
     case Stop:
-        calls << QStringLiteral("stop");
+        log(QStringLiteral("stop"));
         if (s)
             stop(*s);
         return;
     default:
-        calls << QStringLiteral("action %1").arg(value);
+        log(QStringLiteral("action %1").arg(value));
     }
 }
 

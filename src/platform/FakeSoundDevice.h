@@ -24,6 +24,8 @@ public:
     // Test controls and observations.
     bool noDevice = false;
     QStringList calls;                 // "slot 2", "open /x/1.wav", "play", "stop"...
+    // The log keeps the latest calls only: a long tour must not grow it without end.
+    static constexpr qsizetype kMaxCalls = 4096;
     QString playing(int slot) const;   // file playing on a slot, "" when silent
     bool busy(int slot) const;
     qint64 endsAt(int slot) const;     // scheduler time the slot's sound ends (-1: loops)
@@ -37,6 +39,7 @@ private:
         TimerId endTimer = 0;
     };
     Slot* current();
+    void log(const QString& call);
     void stop(Slot& s);
 
     Scheduler& scheduler_;

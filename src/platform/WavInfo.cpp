@@ -1,22 +1,91 @@
 #include "platform/WavInfo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sndfile.h>
 
 namespace course {
 
-std::optional<qint64> soundDurationMs(const QString& path)
+namespace {
+
+// The fewest bits one sample of this encoding can take; 1 for encodings not listed, so
+// the bound stays generous where the exact size is not known.
+int minimumBitsPerSample(int format)
 {
-    if (path.isEmpty())
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_ULAW:
+    case SF_FORMAT_ALAW: return 8;
+    case SF_FORMAT_PCM_16: return 16;
+    case SF_FORMAT_PCM_24: return 24;
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT: return 32;
+    case SF_FORMAT_DOUBLE: return 64;
+    case SF_FORMAT_IMA_ADPCM:
+    case SF_FORMAT_MS_ADPCM: return 4;
+    default: return 1;
+    }
+}
+
+} // namespace
+
+qint64 SoundHeader::durationMs() const
+{
+    if (sampleRate <= 0 || frames <= 0)
+        return 0;
+    return std::min(frames * 1000 / sampleRate, kMaxSoundMs);
+}
+
+std::optional<SoundHeader> readSoundHeader(const QString& path, QString* why)
+{
+    const auto fail = [why](const QString& reason) -> std::optional<SoundHeader> {
+        if (why)
+            *why = reason;
         return std::nullopt;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("no file name"));
     SF_INFO info{};
     SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (!f)
-        return std::nullopt;
+        return fail(QString::fromLocal8Bit(sf_strerror(nullptr)));
     sf_close(f);
-    if (info.samplerate <= 0 || info.frames <= 0)
+    if (info.samplerate < kMinSampleRate || info.samplerate > kMaxSampleRate)
+        return fail(QStringLiteral("absurd sample rate %1 Hz").arg(info.samplerate));
+    if (info.channels < 1 || info.channels > 64)
+        return fail(QStringLiteral("absurd channel count %1").arg(info.channels));
+    SoundHeader h;
+    h.sampleRate = info.samplerate;
+    h.channels = info.channels;
+    h.claimedFrames = std::max<sf_count_t>(info.frames, 0);
+    const qint64 bits = QFileInfo(path).size() * 8;
+    const qint64 bound = bits / (qint64(info.channels) * minimumBitsPerSample(info.format));
+    h.frames = std::min(h.claimedFrames, bound);
+    return h;
+}
+
+std::optional<qint64> soundDurationMs(const QString& path)
+{
+    const auto h = readSoundHeader(path);
+    if (!h || h->frames <= 0)
         return std::nullopt;
-    return info.frames * 1000 / info.samplerate;
+    return h->durationMs();
+}
+
+QString soundHeaderProblem(const QString& path)
+{
+    QString why;
+    const auto h = readSoundHeader(path, &why);
+    if (!h)
+        return why;
+    if (h->claimedFrames > h->frames)
+        return QStringLiteral("header claims %1 frames, the file holds at most %2").arg(h->claimedFrames).arg(h->frames);
+    if (h->frames <= 0)
+        return QStringLiteral("no samples");
+    if (h->frames * 1000 / h->sampleRate > kMaxSoundMs)
+        return QStringLiteral("longer than %1 minutes").arg(kMaxSoundMs / 60000);
+    return {};
 }
 
 } // namespace course

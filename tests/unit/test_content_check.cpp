@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace course;
 
@@ -114,6 +115,48 @@ TEST_F(ContentCheckTest, EachKindIsDecodedItsOwnWay)
         EXPECT_EQ(sum.present, c.present) << c.what << "\n" << report.toStdString();
         EXPECT_EQ(sum.missing, c.missing) << c.what << "\n" << report.toStdString();
         EXPECT_EQ(sum.undecodable, c.undecodable) << c.what << "\n" << report.toStdString();
+    }
+}
+
+TEST_F(ContentCheckTest, HostileFilesAreReported)
+{
+    QTemporaryDir outside;
+    writeFile(outside.path() + "/secret/passwd", "root:x:0:0");
+    writeWav(outside.path() + "/real.wav", 100);
+    // A 1 Hz sound: 403 frames of 16-bit silence that would play for minutes.
+    QByteArray slow("RIFF\x00\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00"
+                    "\x01\x00\x00\x00\x02\x00\x00\x00\x02\x00\x10\x00" "data\x26\x03\x00\x00", 44);
+    slow += QByteArray(806, '\0');
+    QByteArray hugeGif("GIF89a\xd0\x07\xd0\x07\x80\x00\x00\x00\x00\x00\xff\xff\xff", 19);
+    for (int i = 0; i < 400; ++i)
+        hugeGif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00", 15);
+    hugeGif += ';';
+
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        ContentNeed need;
+        const char* line; // how the report starts the file's line
+    } cases[] = {
+        {"link to a file outside", [&] { QFile::link(outside.path() + "/real.wav", root_ + "/Data/a.wav"); },
+         needFile(ContentNeed::Wav, "Data\\a.wav"), "LINKED OUT   Data\\a.wav"},
+        {"file inside a linked folder", [&] { QFile::link(outside.path() + "/secret", root_ + "/Data/Set"); },
+         needFile(ContentNeed::Ini, "Data\\Set\\passwd"), "LINKED OUT   Data\\Set\\passwd"},
+        {"absurd sample rate", [&] { writeFile(root_ + "/Data/slow.wav", slow); },
+         needFile(ContentNeed::Wav, "Data\\slow.wav"), "UNDECODABLE  Data\\slow.wav"},
+        {"picture over the budget", [&] { writeFile(root_ + "/Data/big.gif", hugeGif); },
+         needFile(ContentNeed::Picture, "Data\\big.gif"), "UNDECODABLE  Data\\big.gif"},
+        {"INI over the cap", [&] { writeFile(root_ + "/Data/big.Ved", "[s]\nk=v\n" + QByteArray(3 << 20, ';')); },
+         needFile(ContentNeed::Ini, "Data\\big.Ved"), "UNDECODABLE  Data\\big.Ved"},
+    };
+    for (const auto& c : cases) {
+        QDir(root_).removeRecursively();
+        QDir().mkpath(root_ + "/Data");
+        c.make();
+        QString report;
+        const auto sum = check({c.need}, &report);
+        EXPECT_FALSE(sum.ok()) << c.what;
+        EXPECT_TRUE(report.contains(QString::fromLatin1(c.line))) << c.what << "\n" << report.toStdString();
     }
 }
 

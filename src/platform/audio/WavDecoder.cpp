@@ -3,6 +3,7 @@
 #include <QFile>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace course {
@@ -47,14 +48,18 @@ std::optional<PcmSound> decodeSoundFile(const QString& path, QString* why)
         sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
     if (!file)
         return fail(why, QString::fromUtf8(sf_strerror(nullptr)));
-    if (info.channels <= 0 || info.samplerate <= 0 || info.frames < 0)
+    if (info.channels <= 0 || info.channels > 64 || info.samplerate < kMinSampleRate
+        || info.samplerate > kMaxSampleRate || info.frames < 0)
         return fail(why, QStringLiteral("bad header"));
 
     // Float files may overshoot [-1, 1]: clip instead of letting samples wrap around.
     sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
 
-    const qint64 maxFrames = kMaxDecodedSeconds * info.samplerate;
-    const qint64 wanted = qMin<qint64>(info.frames, maxFrames);
+    // Never more frames than the file can hold, whatever its header claims.
+    const auto header = readSoundHeader(path);
+    const qint64 present = header ? header->frames : 0;
+    const qint64 maxFrames = kMaxSoundMs * info.samplerate / 1000;
+    const qint64 wanted = std::min({qint64(info.frames), maxFrames, present});
     QVector<qint16> data(wanted * info.channels);
     const qint64 got = wanted > 0 ? sf_readf_short(file.get(), data.data(), wanted) : 0;
     if (got <= 0)

@@ -2,14 +2,15 @@
 // Reads a sound file (any WAV encoding libsndfile knows: PCM 8/16/24/32 bit, float,
 // IMA and MS ADPCM, mu-law, A-law, ...) into 16-bit PCM in memory.
 #include "platform/audio/PcmSound.h"
+#include "platform/WavInfo.h"
 
 #include <QString>
 #include <optional>
 
 namespace course {
 
-// Longer files are cut here so that a huge or corrupt header cannot exhaust memory.
-inline constexpr qint64 kMaxDecodedSeconds = 20 * 60;
+// Longer files are cut at kMaxSoundMs so that a huge or corrupt header cannot exhaust
+// memory; absurd sample rates are refused (WavInfo.h).
 
 // Returns nothing when the file is missing or cannot be decoded; *why then says why.
 std::optional<PcmSound> decodeSoundFile(const QString& path, QString* why = nullptr);

@@ -1,6 +1,7 @@
 #include "SwfMovie.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <zlib.h>
 
 namespace course::flash {
@@ -11,7 +12,9 @@ constexpr int kTagEnd = 0, kTagShowFrame = 1, kTagDoAction = 12, kTagFileAttribu
 
 QByteArray inflate(const char* data, qsizetype size, quint32 expected)
 {
-    QByteArray out(qsizetype(expected), Qt::Uninitialized);
+    // Deflate expands at most about 1032 to 1: a small file declaring a huge length
+    // gets no huge buffer.
+    QByteArray out(std::min<qsizetype>(qsizetype(expected), size * 1040 + 64), Qt::Uninitialized);
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
         return {};

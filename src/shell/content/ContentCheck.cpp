@@ -6,13 +6,13 @@
 #include "platform/Logging.h"
 #include "shell/content/NumberText.h"
 #include "shell/stage/SkinFile.h"
+#include "shell/content/Picture.h"
+#include "platform/WavInfo.h"
 #include "shell/frames/StartUp.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <map>
-#include <sndfile.h>
 
 namespace course {
 
@@ -36,21 +36,19 @@ QString decodeProblem(const ContentNeed& need, const QString& path, QStringList*
     case ContentNeed::Ini: {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("unreadable");
+        if (f.size() > kMaxIniFileBytes) return QStringLiteral("too large for a data file (%1 bytes)").arg(f.size());
         const QByteArray bytes = f.readAll();
         if (bytes.trimmed().isEmpty()) return QStringLiteral("empty");
         if (IniDocument::parse(bytes).sections.empty()) return QStringLiteral("no section");
         return {};
     }
     case ContentNeed::Wav: {
-        SF_INFO info{};
-        SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-        if (!f) return QStringLiteral("not a sound file (%1)").arg(QString::fromLocal8Bit(sf_strerror(nullptr)));
-        sf_close(f);
-        return info.frames > 0 ? QString() : QStringLiteral("no samples");
+        const QString problem = soundHeaderProblem(path);
+        return problem.isEmpty() ? QString() : QStringLiteral("not a usable sound (%1)").arg(problem);
     }
     case ContentNeed::Picture: {
-        QImageReader reader(path);
-        return reader.read().isNull() ? QStringLiteral("not a picture (%1)").arg(reader.errorString()) : QString();
+        QString why;
+        return DecodePictureFile(path, &why) ? QString() : QStringLiteral("not a picture (%1)").arg(why);
     }
     case ContentNeed::Skin: {
         QString error;
@@ -102,6 +100,11 @@ ContentCheckSummary checkContentNeeds(const QString& contentDir, const std::vect
         const QString who = m.screens.join(QStringLiteral(", "));
         const auto found = contentResolver().resolve(DataRoot + m.need.path);
         if (!found) {
+            if (contentResolver().leadsOutOfRoot(DataRoot + m.need.path)) {
+                ++sum.linkedOut;
+                out << "LINKED OUT   " << m.need.path << ": a link out of the content root  (" << who << ")\n";
+                continue;
+            }
             ++sum.missing;
             out << "MISSING      " << m.need.path << "  (" << who << ")\n";
             continue;
@@ -121,7 +124,7 @@ ContentCheckSummary checkContentNeeds(const QString& contentDir, const std::vect
         }
     }
     out << "\n" << files.size() << " files: " << sum.present << " present, " << sum.missing << " missing, " << sum.undecodable
-        << " undecodable\n";
+        << " undecodable, " << sum.linkedOut << " linked out\n";
     out.flush();
 
     DataRoot = savedRoot;

@@ -13,8 +13,9 @@ namespace course {
 struct ContentCheckSummary {
     int present = 0;     // found and decodable (skins: carrying every element asked for)
     int missing = 0;     // not found, or a skin lacking an element its screen uses
-    int undecodable = 0; // found but unreadable
-    bool ok() const { return missing == 0 && undecodable == 0; }
+    int undecodable = 0; // found but unreadable (pictures over the budget, absurd sound headers)
+    int linkedOut = 0;   // there only through a link leading out of the content root
+    bool ok() const { return missing == 0 && undecodable == 0 && linkedOut == 0; }
 };
 
 // Checks the tree at contentDir (the folder that holds "Arabic", or "Arabic" itself)
