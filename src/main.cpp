@@ -12,7 +12,9 @@
 #include "shell/screens/Navigator.h"
 #include "shell/screens/Repaint.h"
 #include "shell/driver/ScriptDriver.h"
+#include "shell/frames/ProcessEnd.h"
 #include "shell/frames/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 #include "shell/stage/Stage.h"
 #include "shell/frames/StartUp.h"
 
@@ -56,7 +58,9 @@ namespace {
 
 [[noreturn]] void endProcess(int code)
 {
-    // Ends at once, even from inside a nested wait: no further handler may run.
+    // Ends at once, even from inside a nested wait: no further handler may run. The
+    // recording and the lock go first (_exit skips every destructor).
+    CleanUpBeforeExit();
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(code);
@@ -168,6 +172,8 @@ int main(int argc, char** argv)
             sound->shutdown();
         endProcess(code);
     };
+    // Asked to stop (logout, Ctrl+C): the same way out as the exit screen's.
+    HandleTerminationSignals([&pf](int signal) { pf.exitProcess(128 + signal); });
 
     Stage stage;
     SetRepaintHandler([&stage] {

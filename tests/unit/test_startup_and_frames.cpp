@@ -11,6 +11,8 @@
 #include "shell/frames/MainMenu.h"
 #include "shell/screens/Navigator.h"
 #include "shell/frames/SingleInstance.h"
+#include "platform/PrivateFolder.h"
+#include "platform/audio/WavWriter.h"
 #include "shell/sound/SoundEffects.h"
 #include "shell/frames/StartUp.h"
 
@@ -18,6 +20,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,6 +100,87 @@ TEST(SingleInstance, ASecondCopyIsRefusedAndAStaleLockIsTakenOver)
     }
     SingleInstance afterCrash(lockPath);
     EXPECT_TRUE(afterCrash.acquire());
+}
+
+TEST(SingleInstance, ALockThatNoLiveCopyHoldsIsTakenOverWhateverIsInTheWay)
+{
+    QTemporaryDir tmp;
+    const QString lockPath = tmp.filePath(QStringLiteral("course.lock"));
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"empty file", [&] { QFile f(lockPath); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }},
+        {"garbage", [&] { QFile f(lockPath); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("\xff\x00garbage\n\n-1\n"); }},
+        {"empty folder", [&] { ASSERT_TRUE(QDir().mkpath(lockPath)); }},
+        {"folder with files", [&] { ASSERT_TRUE(QDir().mkpath(lockPath + "/inner")); }},
+        {"dangling link", [&] { ASSERT_TRUE(QFile::link(tmp.filePath("nowhere"), lockPath)); }},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        {
+            SingleInstance instance(lockPath);
+            EXPECT_TRUE(instance.acquire()) << c.what;
+            SingleInstance second(lockPath);
+            EXPECT_FALSE(second.acquire()) << c.what << ": the lock was not really taken";
+            EXPECT_TRUE(QFileInfo(lockPath).isFile()) << c.what;
+            SingleInstance::releaseHeld(); // what every exit path does before it ends
+            EXPECT_FALSE(QFileInfo::exists(lockPath)) << c.what;
+        }
+        EXPECT_FALSE(QFileInfo(lockPath).isSymLink()) << c.what;
+    }
+}
+
+TEST(PrivateFolder, OnlyARealFolderOfThisUserClosedToOthers)
+{
+    QTemporaryDir tmp;
+    const QString fresh = tmp.filePath("fresh");
+    const QString open = tmp.filePath("open");
+    const QString file = tmp.filePath("file");
+    const QString link = tmp.filePath("link");
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_TRUE(QFile::setPermissions(open, QFileDevice::Permissions(0x7755)));
+    { QFile f(file); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+    ASSERT_TRUE(QFile::link(open, link));
+    const struct {
+        QString path;
+        bool usable;
+    } cases[] = {{fresh, true}, {open, true}, {file, false}, {link, false}, {tmp.filePath("no/parent"), false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(MakePrivateFolder(c.path), c.usable) << qPrintable(c.path);
+        if (c.usable) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(c.path).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0700u) << qPrintable(c.path);
+        }
+    }
+
+    // The lock and the recording live in "<runtime folder>/arabic-course".
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QString runtime = tmp.filePath("runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    ForgetPrivateFolder();
+    EXPECT_EQ(PrivateFolder(), runtime + "/arabic-course");
+    EXPECT_EQ(SingleInstance::defaultLockPath(), runtime + "/arabic-course/arabic-course.lock");
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    ForgetPrivateFolder();
+}
+
+TEST(PrivateFolder, TheRecordingIsWrittenForItsOwnerAlone)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("lettsave.wav");
+    PcmSound sound;
+    sound.sampleRate = 8000;
+    sound.channels = 1;
+    sound.samples = QByteArray(1600, '\0');
+    ::umask(0022);
+    ASSERT_TRUE(writeWav16(path, sound));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 // --- screens

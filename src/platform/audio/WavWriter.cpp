@@ -18,6 +18,8 @@ bool writeWav16(const QString& path, const PcmSound& sound, QString* why)
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return fail(out.errorString());
+    // A child's voice: readable by the user alone, from the first byte on.
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     SF_INFO info{};
     info.samplerate = sound.sampleRate;

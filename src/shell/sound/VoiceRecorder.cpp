@@ -1,6 +1,7 @@
 #include "shell/sound/VoiceRecorder.h"
 
 #include "platform/Platform.h"
+#include "platform/PrivateFolder.h"
 #include "platform/WaveRecorder.h"
 #include "shell/content/ContentPaths.h"
 #include "shell/design/DesignPicture.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 namespace course {
 
@@ -25,12 +25,11 @@ QString& recordingPath()
 QString RecordingPath()
 {
     if (recordingPath().isEmpty()) {
-        // The user's runtime folder: private to the user, emptied at logout, never the
-        // content tree.
-        QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (dir.isEmpty())
-            dir = QDir::tempPath();
-        recordingPath() = dir + QStringLiteral("/arabic-course/lettsave.wav");
+        // A folder only this user can enter (the runtime folder's own, emptied at logout),
+        // never the content tree and never a shared temporary folder.
+        const QString dir = PrivateFolder();
+        if (!dir.isEmpty())
+            recordingPath() = dir + QStringLiteral("/lettsave.wav");
     }
     return recordingPath();
 }
@@ -62,8 +61,7 @@ void SendRecorderCommand(Screen& screen, const QString& command)
     bool ok = true;
     if (command == QLatin1String("open")) {
         const QString target = mm.fileName;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        ok = rec->open(target);
+        ok = MakePrivateFolder(QFileInfo(target).absolutePath()) && rec->open(target);
     } else if (command == QLatin1String("record")) {
         ok = rec->record();
     } else if (command == QLatin1String("Save")) {

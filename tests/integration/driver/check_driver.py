@@ -63,6 +63,22 @@ def check_png(path):
     check(width > 0 and height > 0, f"{path} is empty ({width} x {height})")
 
 
+def lock_path(env):
+    return os.path.join(env["XDG_RUNTIME_DIR"], "arabic-course", "arabic-course.lock")
+
+
+def start_holding(env, tmp):
+    """A copy on the real clock that runs for four seconds; returns once it holds its lock."""
+    first = subprocess.Popen([PROGRAM, "--content", MINI, "--mute", "--script", script("hold.txt")],
+                             env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 20
+    while not os.path.exists(lock_path(env)):
+        check(first.poll() is None, f"the copy ended early ({first.returncode})")
+        check(time.monotonic() < deadline, "the copy never took its lock")
+        time.sleep(0.05)
+    return first
+
+
 def script(name):
     return os.path.join(SCRIPTS, name)
 
@@ -107,18 +123,14 @@ def case_menu_help_exit(tmp, env):
     check(leaving["displayed"] == "frm_about" and "Frm_Main" not in screens(leaving), f"after ButExit {leaving['screens']}")
     check(not os.path.exists(os.path.join(tmp, "never.json")), "the program did not end 5 s after ButExit")
     check(not os.path.exists(recording), "the recording was not deleted at exit")
+    check(not os.path.exists(lock_path(env)), "the lock was left behind at exit")
+    mode = os.stat(os.path.dirname(recording)).st_mode & 0o777
+    check(mode == 0o700, f"the private folder has mode {mode:o}")
 
 
 def case_second_copy(tmp, env):
-    lock = os.path.join(env["XDG_RUNTIME_DIR"], "arabic-course.lock")
-    first = subprocess.Popen([PROGRAM, "--content", MINI, "--mute", "--script", script("hold.txt")],
-                             env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    first = start_holding(env, tmp)
     try:
-        deadline = time.monotonic() + 20
-        while not os.path.exists(lock):
-            check(first.poll() is None, f"the first copy ended early ({first.returncode})")
-            check(time.monotonic() < deadline, "the first copy never took its lock")
-            time.sleep(0.05)
         started = time.monotonic()
         second = run(["--content", MINI, "--clock", "virtual", "--script", script("second.txt")], env, tmp)
         check(second.returncode == 0, f"second copy exit code {second.returncode}")
@@ -133,6 +145,52 @@ def case_second_copy(tmp, env):
     # With the first copy gone, a new one starts normally.
     proc = run(["--content", MINI, "--clock", "virtual", "--script", script("second.txt")], env, tmp)
     check(proc.returncode == 0 and os.path.exists(os.path.join(tmp, "second.json")), "a later copy did not run")
+
+
+def case_stale_lock(tmp, env):
+    # Whatever a lock file left behind holds, no live copy holds it: the course starts.
+    lock = lock_path(env)
+    os.makedirs(os.path.dirname(lock), mode=0o700, exist_ok=True)
+    leftovers = {"empty": b"", "garbage": b"\xff\x00 not a pid\n", "dead pid": b"999999999\n"}
+    for what, content in list(leftovers.items()) + [("folder", None)]:
+        if content is None:
+            os.makedirs(os.path.join(lock, "inner"))
+        else:
+            with open(lock, "wb") as f:
+                f.write(content)
+        json_path = os.path.join(tmp, "second.json")
+        if os.path.exists(json_path):
+            os.remove(json_path)
+        proc = run(["--content", MINI, "--clock", "virtual", "--script", script("second.txt")], env, tmp)
+        check(proc.returncode == 0 and os.path.exists(json_path), f"a lock left as {what} kept the course from starting")
+        check(not os.path.exists(lock), f"the lock ({what}) was left behind at exit")
+
+
+def case_terminate(tmp, env):
+    # SIGTERM or SIGINT in the middle of a run: the lock and the child's recording go too.
+    recording = os.path.join(env["XDG_RUNTIME_DIR"], "arabic-course", "lettsave.wav")
+    for signal_number in (15, 2):
+        first = start_holding(env, tmp)
+        try:
+            with open(recording, "wb") as f:
+                f.write(b"RIFF")
+            first.send_signal(signal_number)
+            code = first.wait(timeout=RUN_TIMEOUT)
+        finally:
+            if first.poll() is None:
+                first.kill()
+                first.wait()
+        check(code == 128 + signal_number, f"exit code {code} after signal {signal_number}")
+        check(not os.path.exists(lock_path(env)), f"the lock was left behind after signal {signal_number}")
+        check(not os.path.exists(recording), f"the recording was left behind after signal {signal_number}")
+
+
+def case_dump_unwritable(tmp, env):
+    # A dump that cannot be written is a failed command, not a success.
+    with open(os.path.join(tmp, "unwritable.txt"), "w") as f:
+        f.write("dump /proc/no-such-place/state.json\nquit\n")
+    proc = run(["--content", MINI, "--clock", "virtual", "--script", "unwritable.txt"], env, tmp)
+    check(proc.returncode == 3, f"exit code {proc.returncode}, expected the script's failure code 3")
 
 
 def case_ini_get(tmp, env):
@@ -186,6 +244,9 @@ def main():
         "second_copy": case_second_copy,
         "ini_get": case_ini_get,
         "broken_tree": case_broken_tree,
+        "stale_lock": case_stale_lock,
+        "terminate": case_terminate,
+        "dump_unwritable": case_dump_unwritable,
     }
     if CASE not in cases:
         fail(f"unknown case {CASE}")
