@@ -1,0 +1,20 @@
+// INI parsing and lookups on arbitrary bytes.
+#include "shell/content/IniFile.h"
+#include "shell/content/NumberText.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const course::IniDocument doc = course::IniDocument::parse(bytes);
+    for (const course::IniSection& s : doc.sections) {
+        for (const course::IniEntry& e : s.entries) {
+            if (e.value.size() > 299)
+                __builtin_trap(); // values are cut at 299 characters
+            course::Int16FromText(doc.value(s.name.toUpper(), e.key.toLower()));
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Opens every screen of the program on a content tree made hostile, and checks that the
+program stays within its memory, ends normally and opens nothing outside the tree.
+
+usage: check_hostile.py PROGRAM CONTENT_DIR SOURCE_DIR
+
+CONTENT_DIR holds the sample course ("Arabic" inside). The hostile copy has: an animated
+GIF bomb in place of every GIF, one large PNG named by every skin button, a rectangle at
+the very ends of the integer range in every skin, skin artwork and data files that are
+links out of the tree, 1 Hz WAV narration, and a 50 MB INI file.
+"""
+import os
+import re
+import resource
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+PROGRAM, CONTENT, SOURCES = sys.argv[1:4]
+MAX_RSS_MB = 300
+RUN_TIMEOUT = 120
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def png(width, height):
+    row = b"\x00" + b"\x20\x40\x80\xff" * width
+    raw = zlib.compress(row * height, 9)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", raw) + chunk(b"IEND", b""))
+
+
+def gif_bomb(width=2000, height=2000, frames=400):
+    out = b"GIF89a" + struct.pack("<HH", width, height) + b"\x80\x00\x00" + b"\x00\x00\x00\xff\xff\xff"
+    frame = b"\x21\xf9\x04\x00\x02\x00\x00\x00" + b"\x2c" + struct.pack("<HHHH", 0, 0, 1, 1) + b"\x00\x02\x02\x44\x01\x00"
+    return out + frame * frames + b"\x3b"
+
+
+def slow_wav(frames=403):
+    data = b"\x00" * (frames * 2)
+    fmt = struct.pack("<HHIIHH", 1, 1, 1, 2, 2, 16)
+    return b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVEfmt " + struct.pack("<I", 16) + fmt + b"data" \
+        + struct.pack("<I", len(data)) + data
+
+
+def make_hostile(tree, outside):
+    os.makedirs(os.path.join(outside, "private"))
+    with open(os.path.join(outside, "private", "secret.png"), "wb") as f:
+        f.write(png(8, 8))
+    with open(os.path.join(outside, "private", "secret.ini"), "wb") as f:
+        f.write(b"[intialization]\r\nTotalWords=3\r\n")
+    bomb, slow = gif_bomb(), slow_wav()
+    inis = []
+    for folder, _, files in os.walk(tree):
+        for name in files:
+            path = os.path.join(folder, name)
+            lower = name.lower()
+            if lower.endswith(".gif"):
+                with open(path, "wb") as f:
+                    f.write(bomb)
+            elif lower.endswith(".wav"):
+                with open(path, "wb") as f:
+                    f.write(slow)
+            elif lower.endswith((".ini", ".ved")):
+                inis.append(path)
+            elif lower.endswith(".skn"):
+                with open(path, "ab") as f:
+                    f.write(b"\r\n[Button Huge]\r\nRect=-2147483648,-2147483648,2147483647,2147483647\r\n"
+                            b"Normal=big.png\r\nHover=outside.png\r\nMask=LinkedOut/secret.png\r\n")
+                    for i in range(100):
+                        f.write(b"[Button Big%d]\r\nRect=%d,0,8,8\r\nNormal=BIG.PNG\r\n" % (i, i * 8))
+    skins = os.path.join(tree, "Skn")
+    with open(os.path.join(skins, "big.png"), "wb") as f:
+        f.write(png(2000, 2000))
+    os.symlink(os.path.join(outside, "private", "secret.png"), os.path.join(skins, "outside.png"))
+    os.symlink(os.path.join(outside, "private"), os.path.join(skins, "LinkedOut"))
+    inis.sort()
+    # Half the data files lead out of the tree, the largest one becomes 50 MB.
+    for path in inis[::2]:
+        os.remove(path)
+        os.symlink(os.path.join(outside, "private", "secret.ini"), path)
+    if len(inis) > 1:
+        with open(inis[1], "wb") as f:
+            f.write(b"".join(b"[%d]\nk=v\n" % i for i in range(3000000)))
+
+
+def screens():
+    names = set()
+    for folder, _, files in os.walk(os.path.join(SOURCES, "src")):
+        for name in files:
+            if name.endswith(".h"):
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    names.update(re.findall(r'kName = "(\w+)"', f.read()))
+    # frm_start runs anyway; the hidden sound host has nothing to show; the songs need the
+    # web engine and a display (their file server is checked by the flash tests).
+    return sorted(names - {"frm_start", "frm_sndeffect", "Frm_Set"})
+
+
+def main():
+    with tempfile.TemporaryDirectory(prefix="hostile-") as tmp:
+        tmp = os.path.realpath(tmp)
+        tree, outside = os.path.join(tmp, "course"), os.path.join(tmp, "outside")
+        shutil.copytree(os.path.join(CONTENT, "Arabic"), os.path.join(tree, "Arabic"), symlinks=True)
+        make_hostile(os.path.join(tree, "Arabic"), outside)
+        runtime = os.path.join(tmp, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime)
+        env.pop("QT_LOGGING_RULES", None)
+        script = os.path.join(tmp, "visit.txt")
+        with open(script, "w") as f:
+            f.write("wait 500\nwait-quiet\nwait 500\nquit\n")
+        strace = shutil.which("strace")
+        for name in screens():
+            trace = os.path.join(tmp, f"{name}.trace")
+            command = [PROGRAM, "--content", tree, "--clock", "virtual", "--screen", name, "--script", script]
+            if strace:
+                command = [strace, "-f", "-qq", "-e", "trace=open,openat,openat2", "-e", "status=successful",
+                           "-o", trace] + command
+            proc = subprocess.run(command, env=env, cwd=tmp, capture_output=True, timeout=RUN_TIMEOUT)
+            if proc.returncode != 0:
+                sys.stdout.write(proc.stderr.decode(errors="replace")[-3000:])
+                fail(f"{name}: exit code {proc.returncode}")
+            if strace:
+                with open(trace, encoding="utf-8", errors="replace") as f:
+                    opened = [line for line in f if outside in line]
+                if opened:
+                    fail(f"{name} opened files outside the content tree:\n" + "".join(opened[:10]))
+            peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024
+            print(f"{name}: peak resident {peak} MB so far")
+            if peak > MAX_RSS_MB:
+                fail(f"{name}: {peak} MB resident, more than {MAX_RSS_MB} MB")
+        if not strace:
+            print("strace not found: opened files were not checked")
+    print("ok")
+
+
+if __name__ == "__main__":
+    main()
