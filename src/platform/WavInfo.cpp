@@ -1,6 +1,7 @@
 #include "platform/WavInfo.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 #include <sndfile.h>
 

@@ -248,7 +248,7 @@ const CachedFile* cachedFile(const QString& path)
     }
     // The screens use a handful of small files; should the cache grow past a few
     // megabytes of text, start afresh rather than hold every file ever read.
-    constexpr qint64 kMaxCachedBytes = 2 * kMaxIniFileBytes;
+    constexpr qint64 kMaxCachedBytes = kMaxIniFileBytes;
     qint64 cachedBytes = stamp.size;
     for (const auto& [cachedPath, entry] : cache)
         if (cachedPath != path)
