@@ -79,10 +79,11 @@ TEST_F(PicturesTest, DecodedPixelsStayWithinTheBudget)
         QString why;
         const Picture pic = DecodePictureFile(path, &why);
         EXPECT_EQ(pic != nullptr, c.decodes) << qPrintable(name) << " " << qPrintable(why);
-        if (pic)
+        if (pic) {
             EXPECT_EQ(int(pic->frames.size()), c.frames) << qPrintable(name);
-        else
+        } else {
             EXPECT_TRUE(why.contains(QStringLiteral("budget"))) << qPrintable(why);
+        }
         EXPECT_EQ(LoadPictureFile(path) != nullptr, c.decodes) << qPrintable(name);
     }
 }

@@ -76,8 +76,9 @@ TEST_F(SoundHeadersTest, LengthsComeFromTheDataPresentAndAreCapped)
         EXPECT_EQ(soundHeaderProblem(c.path).isEmpty(), c.trusted) << qPrintable(c.path);
         const auto decoded = decodeSoundFile(c.path);
         EXPECT_EQ(decoded.has_value(), c.durationMs.has_value()) << qPrintable(c.path);
-        if (decoded)
+        if (decoded) {
             EXPECT_LE(decoded->durationMs(), kMaxSoundMs) << qPrintable(c.path);
+        }
     }
 
     // On the fake device the slot is busy for the capped length, not for days.
