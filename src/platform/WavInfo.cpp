@@ -74,12 +74,37 @@ std::optional<qint64> soundDurationMs(const QString& path)
     return h->durationMs();
 }
 
+namespace {
+// The data length a RIFF WAVE header states, and how much of it the file holds; -1 when
+// the file is no RIFF WAVE or has no data chunk.
+std::pair<qint64, qint64> statedWaveData(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {-1, -1};
+    const QByteArray head = f.read(64 * 1024);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return {-1, -1};
+    qint64 at = 12;
+    while (at + 8 <= head.size()) {
+        const auto* p = reinterpret_cast<const uchar*>(head.constData() + at + 4);
+        const qint64 size = qint64(p[0]) | qint64(p[1]) << 8 | qint64(p[2]) << 16 | qint64(p[3]) << 24;
+        if (head.mid(int(at), 4) == "data")
+            return {size, f.size() - (at + 8)};
+        at += 8 + size + (size & 1);
+    }
+    return {-1, -1};
+}
+} // namespace
+
 QString soundHeaderProblem(const QString& path)
 {
     QString why;
     const auto h = readSoundHeader(path, &why);
     if (!h)
         return why;
+    if (const auto [stated, held] = statedWaveData(path); stated > held && held >= 0)
+        return QStringLiteral("header claims %1 bytes of sound, the file holds %2").arg(stated).arg(held);
     if (h->claimedFrames > h->frames)
         return QStringLiteral("header claims %1 frames, the file holds at most %2").arg(h->claimedFrames).arg(h->frames);
     if (h->frames <= 0)

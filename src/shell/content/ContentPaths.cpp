@@ -183,6 +183,10 @@ std::optional<QString> ContentResolver::resolveForWriting(const QString& content
                 deepestExisting = current;
                 continue;
             }
+            // Something is there that may not be followed (a link out): never write
+            // through it.
+            if (listing(current).names.contains(folded(component)))
+                return std::nullopt;
             existing = false;
         }
         current = joinPath(current, component); // not there yet: as written
