@@ -82,7 +82,7 @@ Picture DecodePictureFile(const QString& path, QString* why)
     reader.setAllocationLimit(int(kPicturePixelBudget * 4 / (1024 * 1024)));
     // Refuse from the header where it tells the size, before decoding anything: an
     // animation's frames are each as large as its canvas.
-    const qint64 canvas = pixelsOf(reader.size());
+    const qint64 canvas = reader.canRead() ? pixelsOf(reader.size()) : 0;
     const int count = reader.supportsAnimation() ? reader.imageCount() : 1;
     if (canvas > kPicturePixelBudget
         || (count > 0 && canvas * std::min(count, kMaxPictureFrames) > kPicturePixelBudget))
@@ -99,6 +99,9 @@ Picture DecodePictureFile(const QString& path, QString* why)
         if (img.isNull())
             break;
         pixels += pixelsOf(img.size());
+        // Readers that tell no size before decoding: the first frame says it for all.
+        if (pic->frames.empty() && count > 1 && pixels * std::min(count, kMaxPictureFrames) > kPicturePixelBudget)
+            pixels = kPicturePixelBudget + 1;
         if (pixels > kPicturePixelBudget)
             return refuse(QStringLiteral("larger than the picture budget (frames beyond %1 pixels)")
                               .arg(kPicturePixelBudget));
