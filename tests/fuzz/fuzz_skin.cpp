@@ -1,22 +1,17 @@
 // Skin files: parsing and hit testing on whatever the file says.
 #include "shell/stage/SkinFile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include "InputFile.h"
+
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("fuzz.skn"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    const QString path = writeInputFile("fuzz.skn", data, size);
+    if (path.isEmpty())
+        return 0;
     QString error;
     QStringList warnings;
     const auto doc = course::parseSkinFile(path, &error, &warnings);

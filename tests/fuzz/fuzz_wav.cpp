@@ -3,21 +3,16 @@
 #include "platform/WavInfo.h"
 #include "platform/audio/WavDecoder.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include "InputFile.h"
+
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("fuzz.wav"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    const QString path = writeInputFile("fuzz.wav", data, size);
+    if (path.isEmpty())
+        return 0;
     if (const auto ms = course::soundDurationMs(path); ms && (*ms < 0 || *ms > course::kMaxSoundMs))
         __builtin_trap();
     course::soundHeaderProblem(path);
