@@ -38,6 +38,33 @@ void QuizCycle::addCounters(Design& d, QRect trueTwips, QRect falseTwips)
     }
 }
 
+void QuizCycle::addCycleWidgets(Design& d)
+{
+    if (!settings_.instruction.isEmpty()) {
+        Widget& label = d.add(WidgetKind::EffectLabel, QStringLiteral("FXLabel1"), -1, settings_.instructionPlace);
+        label.setCaption(settings_.instruction);
+        label.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
+        label.foreColor = QColor(0, 0, 128);
+    }
+    addCounters(d, settings_.trueCounterPlace, settings_.falseCounterPlace);
+}
+
+QuizScreen::QuizScreen(const QString& name, QuizSettings settings) : Screen(name), quiz_(*this, std::move(settings))
+{
+    quiz_.fillQuestion = [this](const QString& section) { return fillQuestion(section); };
+}
+
+void QuizScreen::design(Design& d)
+{
+    designQuestion(d);
+    quiz_.addCycleWidgets(d);
+}
+
+QString QuizScreen::bankValue(const QString& section, const char* key) const
+{
+    return ReadIniString(section, QString::fromLatin1(key), quiz_.BankPath);
+}
+
 void QuizCycle::open()
 {
     opening_ = true;
@@ -46,7 +73,7 @@ void QuizCycle::open()
         ApplySkin(screen_.skin(), settings_.skinFile, screen_);
     if (afterSkin)
         afterSkin();
-    BankPath = DataRoot + QStringLiteral("Data\\Games\\") + settings_.bankFolder + QStringLiteral("\\Games.ini");
+    BankPath = bankFile(QStringLiteral("Games.ini"));
     // A negative count would never be reached by CurrentQuestion and would ask empty
     // questions for ever: it counts as a bank without questions.
     TotalQuestions = std::max<qint16>(0, Int16FromText(ReadIniString(QStringLiteral("Intialization"), QStringLiteral("TotalQuestion"), BankPath)));
@@ -56,6 +83,11 @@ void QuizCycle::open()
     // The prompt belongs to the first question: none when the quiz has nothing to ask.
     if (!ended_ && screen_.isLoaded() && !settings_.promptSound.isEmpty())
         PlayAfterCurrent(DataRoot + settings_.promptSound);
+}
+
+QString QuizCycle::bankFile(const QString& name) const
+{
+    return DataRoot + QStringLiteral("Data\\Games\\") + settings_.bankFolder + QLatin1Char('\\') + name;
 }
 
 void QuizCycle::newQuestion()
@@ -84,15 +116,12 @@ void QuizCycle::finish()
         return;
     }
     // Ending while the quiz is still being opened: the screen that opens it has not
-    // unloaded itself yet and may be the very screen to go back to, so go back once the
-    // opening has finished.
+    // unloaded itself yet and may be the very screen to go back to, so go back as soon as
+    // the handler that opened the quiz has returned, before the empty quiz is painted.
     std::weak_ptr<int> alive = alive_;
-    if (!platform().scheduler)
-        return;
-    platform().scheduler->startOnce(0, [this, alive] {
+    EventScope::afterHandlers([this, alive] {
         if (alive.expired() || !screen_.isLoaded())
             return;
-        EventScope scope;
         ShowReturnScreen(settings_.returnScreen);
         UnloadScreen(screen_);
     });
@@ -133,6 +162,25 @@ void QuizCycle::answer(bool right)
     else
         countWrong();
     newQuestion();
+}
+
+std::vector<AnswerSlot> AnswerSlots(Screen& s, const QString& name, int count)
+{
+    std::vector<AnswerSlot> group;
+    for (int i = 0; i < count; ++i)
+        group.push_back({&s.w(name, i)});
+    return group;
+}
+
+bool CarriesRightAnswer(const Widget& answer) { return !answer.tag.isEmpty() && answer.tag == answer.caption(); }
+
+void LoadQuizPicture(Widget& w, const QString& contentPath)
+{
+    w.setPicture(LoadPicture(contentPath));
+    if (w.picture())
+        w.startAnimation();
+    else
+        w.stopAnimation();
 }
 
 int RotateAnswers(const std::vector<AnswerSlot>& group, unsigned properties, bool reseed)

@@ -2,7 +2,10 @@
 // The question-bank cycle that the quiz screens share: open the bank, ask its questions in
 // bank order, count right and wrong answers with their verdict sounds, skip with "NewQ",
 // leave with "ButExit", and go back to the screen the quiz was opened from. A quiz screen
-// owns one QuizCycle and supplies how a question is filled; it judges answers itself.
+// derives from QuizScreen (one cycle, load and skin presses forwarded) and supplies its
+// widgets, how a question is filled and how an answer is judged. Quizzes that share these
+// form a family: one class, one row per screen (see docs/screens.md).
+#include "shell/screens/Navigator.h"
 #include "shell/screens/Screen.h"
 
 #include <QRect>
@@ -18,6 +21,10 @@ struct QuizSettings {
     QString bankFolder;   // folder under Data\Games\ ("TestHega"); "" for quizzes without a bank
     QString promptSound;  // relative to DataRoot: "Data\\Sound\\games\\390.wav"
     QString returnScreen; // the screen whose "ButTest" opens the quiz, or the games chooser
+    // The fixed instruction in `FXLabel1` ("" for none) and the places (twips) of the
+    // instruction and of the counters `true_ansuer` and `false_ansuer`.
+    QString instruction;
+    QRect instructionPlace, trueCounterPlace, falseCounterPlace;
 };
 
 class QuizCycle {
@@ -32,6 +39,9 @@ public:
     // Design: the counters `true_ansuer` and `false_ansuer`, caption "0"; every change of
     // a counter's caption requests its verdict sound.
     void addCounters(Design& d, QRect trueTwips, QRect falseTwips);
+    // Design: the instruction `FXLabel1` (when the settings have one) and the counters,
+    // at the places of the settings.
+    void addCycleWidgets(Design& d);
 
     // Fills and shows the question of the given section ("Q" & n). Returns false when the
     // question has nothing to ask, and the cycle moves straight on to the next one.
@@ -45,6 +55,8 @@ public:
     void newQuestion();
     // "ButExit" and "NewQ"; returns whether the name was one of them.
     bool onSkinPress(const QString& element);
+    // A file in the bank's folder, as a content path: DataRoot & "Data\Games\" & folder & "\" & name.
+    QString bankFile(const QString& name) const;
     // "ButExit": leaving sound, return screen.
     void leave();
     // A judged answer: the counter only / the counter, then the next question.
@@ -66,6 +78,54 @@ private:
     bool ended_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
+
+// A screen that runs the quiz cycle: its load handler opens the quiz and its skin presses
+// go to the cycle. A family adds its question widgets, fills a question and judges.
+class QuizScreen : public Screen {
+public:
+    QuizScreen(const QString& name, QuizSettings settings);
+    QString designSkinFile() const override { return quiz_.settings().skinFile; }
+    void onLoad() override { quiz_.open(); }
+    void onSkinPress(const QString& element) override { quiz_.onSkinPress(element); }
+    QuizCycle& quiz() { return quiz_; }
+
+protected:
+    void design(Design& d) final;
+    // The family's own widgets, drawn under the instruction and the counters.
+    virtual void designQuestion(Design& d) = 0;
+    // Steps 3 to 6 of a new question: hide, fill from the bank section, shuffle, show.
+    // False when the question has nothing to ask (the cycle moves on).
+    virtual bool fillQuestion(const QString& section) = 0;
+    // The value of a key of the bank section.
+    QString bankValue(const QString& section, const char* key) const;
+
+    QuizCycle quiz_;
+};
+
+// One row of a family: the screen's name and its settings; families add their places.
+struct QuizRow {
+    const char* name;
+    QuizSettings settings;
+};
+
+// Registers one screen per row, each an instance of Family built from its row.
+template <class Family, class Row, size_t N>
+bool RegisterQuizRows(const Row (&rows)[N])
+{
+    for (const Row& row : rows)
+        Navigator::registerFactory(QString::fromLatin1(row.quiz.name), [&row] { return std::make_unique<Family>(row); });
+    return true;
+}
+
+// Elements 0..count-1 of a widget array as one-widget answer slots, for RotateAnswers.
+std::vector<std::vector<Widget*>> AnswerSlots(Screen& s, const QString& name, int count = 3);
+// The answer that carries the right text as its tag: an untagged answer is never right,
+// whatever its text.
+bool CarriesRightAnswer(const Widget& answer);
+
+// Loads a bank picture into a quiz widget and runs its frames. A picture that is missing or
+// cannot be read leaves the widget empty: never the picture of an earlier question.
+void LoadQuizPicture(Widget& w, const QString& contentPath);
 
 // RotateAnswers: k = floor(100 * NextRandom) (after ReseedRandom unless told otherwise),
 // then k + 1 rotations of the slots one step to the left (slot 0 takes slot 1's values...),

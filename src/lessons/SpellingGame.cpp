@@ -10,9 +10,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_TestHega);
-COURSE_REGISTER_SCREEN(Frm_GTestHega);
-
 // Layout of `Frm_TestHega` (twips: left, top, width, height); `Frm_GTestHega` has every
 // widget 15 twips further left and up.
 //
@@ -29,6 +26,19 @@ COURSE_REGISTER_SCREEN(Frm_GTestHega);
 namespace {
 const QString kPlaces = QStringLiteral("label_shfling");
 const QString kTiles = QStringLiteral("labelword");
+const QString kComplete = QStringLiteral("أكمل الحروف الناقصة");
+
+const SpellingRow kRows[] = {
+    {{"Frm_TestHega",
+      {"TestOfElHega.skn", "TestHega", "Data\\Sound\\games\\390.wav", "Frm_Hega", kComplete,
+       {8310, 750, 2685, 1395}, {1230, 1080, 795, 540}, {1230, 2190, 795, 540}}},
+     0},
+    {{"Frm_GTestHega",
+      {"TestOfElHega.skn", "GTestHega", "Data\\Sound\\games\\390.wav", "frm_choisegamesgeneral", kComplete,
+       {8295, 735, 2685, 1395}, {1215, 1065, 795, 540}, {1215, 2175, 795, 540}}},
+     15},
+};
+const bool registered = RegisterQuizRows<SpellingGame>(kRows);
 } // namespace
 
 QRect SpellingTileRect(int k)
@@ -48,23 +58,13 @@ const QString& SpellingGame::alphabet()
     return letters;
 }
 
-Frm_TestHega::Frm_TestHega() : SpellingGame(kName, QStringLiteral("TestHega"), QStringLiteral("Frm_Hega"), 0) {}
-Frm_GTestHega::Frm_GTestHega()
-    : SpellingGame(kName, QStringLiteral("GTestHega"), QStringLiteral("frm_choisegamesgeneral"), 15)
-{
-}
-
-SpellingGame::SpellingGame(const char* name, const QString& bankFolder, const QString& returnScreen, int shiftTwips)
-    : Screen(QString::fromLatin1(name)),
-      shift_(shiftTwips),
-      quiz_(*this, QuizSettings{QStringLiteral("TestOfElHega.skn"), bankFolder,
-                                QStringLiteral("Data\\Sound\\games\\390.wav"), returnScreen})
+SpellingGame::SpellingGame(const SpellingRow& row)
+    : QuizScreen(QString::fromLatin1(row.quiz.name), row.quiz.settings), shift_(row.shiftTwips)
 {
     quiz_.afterSkin = [this] { SlotCount = 0; };
-    quiz_.fillQuestion = [this](const QString& section) { return fillQuestion(section); };
 }
 
-void SpellingGame::design(Design& d)
+void SpellingGame::designQuestion(Design& d)
 {
     Widget& place = d.add(WidgetKind::EffectLabel, kPlaces, 0, shifted(QRect(9795, 3315, 795, 750)));
     place.font = FontSpec{QStringLiteral("Times New Roman"), 20.25, true};
@@ -79,21 +79,11 @@ void SpellingGame::design(Design& d)
         tile.dragIcon = DesignPicture(QStringLiteral("drag-icon"));
     });
 
-    Widget& prompt = d.add(WidgetKind::EffectLabel, QStringLiteral("FXLabel1"), -1, shifted(QRect(8310, 750, 2685, 1395)));
-    prompt.setCaption(QStringLiteral("أكمل الحروف الناقصة"));
-    prompt.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
-    prompt.foreColor = QColor(0, 0, 128);
-
-    quiz_.addCounters(d, shifted(QRect(1230, 1080, 795, 540)), shifted(QRect(1230, 2190, 795, 540)));
     d.timer(QStringLiteral("Timer1"), 2500).onTick = [this] {
         w(QStringLiteral("Timer1")).setEnabled(false);
         NewQuestion();
     };
 }
-
-void SpellingGame::onLoad() { quiz_.open(); }
-
-void SpellingGame::onSkinPress(const QString& element) { quiz_.onSkinPress(element); }
 
 bool SpellingGame::fillQuestion(const QString& section)
 {

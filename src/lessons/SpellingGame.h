@@ -8,16 +8,17 @@
 
 namespace course {
 
-class SpellingGame : public Screen {
+struct SpellingRow {
+    QuizRow quiz;
+    int shiftTwips; // every widget this much further left and up than on the alphabet test
+};
+
+class SpellingGame : public QuizScreen {
 public:
-    SpellingGame(const char* name, const QString& bankFolder, const QString& returnScreen, int shiftTwips);
-    QString designSkinFile() const override { return QStringLiteral("TestOfElHega.skn"); }
-    void onLoad() override;
-    void onSkinPress(const QString& element) override;
+    explicit SpellingGame(const SpellingRow& row);
 
     void NewQuestion() { quiz_.newQuestion(); }
     void CheckSpelling();
-    QuizCycle& quiz() { return quiz_; }
 
     QString SpellWord;
     qint16 SlotCount = 0;
@@ -26,28 +27,15 @@ public:
     static const QString& alphabet();
 
 protected:
-    void design(Design& d) override;
+    void designQuestion(Design& d) override;
+    bool fillQuestion(const QString& section) override;
 
 private:
-    bool fillQuestion(const QString& section);
     void hideLetters();
     void dropOn(int place, const Widget& source);
     QRect shifted(QRect r) const { return r.translated(-shift_, -shift_); }
 
     int shift_;
-    QuizCycle quiz_;
-};
-
-class Frm_TestHega : public SpellingGame {
-public:
-    static constexpr const char* kName = "Frm_TestHega";
-    Frm_TestHega();
-};
-
-class Frm_GTestHega : public SpellingGame {
-public:
-    static constexpr const char* kName = "Frm_GTestHega";
-    Frm_GTestHega();
 };
 
 // Design place of the tile labelword(k), k = 0..27, on `Frm_TestHega` (twips).

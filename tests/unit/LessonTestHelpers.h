@@ -72,6 +72,12 @@ protected:
         img.save(&buf, "PNG");
         writeFile(relative, bytes);
     }
+    // A screen built from a row of its family, by name.
+    template <class Family>
+    static Family& screenNamed(const char* name)
+    {
+        return static_cast<Family&>(*Navigator::instance().screen(QString::fromLatin1(name)));
+    }
     static QString displayed()
     {
         Screen* s = Navigator::instance().displayed();

@@ -2,11 +2,13 @@
 // is not an answer, and the way back to the lesson.
 #include "LessonTestHelpers.h"
 
-#include "games/Frm_TestWord.h"
+#include "games/ThreeWordQuiz.h"
 #include "shell/content/IniFile.h"
 
 namespace course {
 namespace {
+
+using Frm_TestWord = ThreeWordQuiz; // a row of the three-word family
 
 class OppositesTest : public LessonTest {
 protected:
@@ -21,7 +23,7 @@ protected:
     }
     Frm_TestWord& open()
     {
-        Frm_TestWord& s = screen<Frm_TestWord>();
+        Frm_TestWord& s = screenNamed<ThreeWordQuiz>("Frm_TestWord");
         ShowScreen(s);
         advance(0);
         return s;

@@ -37,6 +37,8 @@ QJsonObject widgetJson(const Widget& w)
         {"picture", w.picture() ? w.picture()->source : QString()},
         {"animating", w.isAnimating()},
     };
+    if (w.kind == WidgetKind::EffectImage)
+        o["highlight"] = w.highlight;
     if (w.kind == WidgetKind::ListBox) {
         o["items"] = QJsonArray::fromStringList(w.items);
         o["listIndex"] = w.listIndex;

@@ -3,6 +3,7 @@
 // is unloaded while its own handler is still running (a tick that leaves the screen, a
 // handler resumed after a sound wait) are parked here and destroyed only when the
 // outermost handler has returned, so no handler ever runs on a destroyed widget.
+#include <functional>
 #include <memory>
 
 namespace course {
@@ -14,6 +15,9 @@ public:
     EventScope(const EventScope&) = delete;
     EventScope& operator=(const EventScope&) = delete;
 
+    // Runs fn once the outermost handler has returned, before control goes back to the
+    // event loop (so before anything is painted); at once when no handler is running.
+    static void afterHandlers(std::function<void()> fn);
     // Keeps obj alive until no handler is running.
     static void retire(std::shared_ptr<void> obj);
     static int depth();

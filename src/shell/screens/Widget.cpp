@@ -52,6 +52,7 @@ std::unique_ptr<Widget> Widget::cloneAs(int newIndex) const
     w->enabled = enabled;
     w->picture_ = picture_;
     w->effect = effect;
+    w->highlight = highlight;
     w->stretch = stretch;
     w->lineWidth = lineWidth;
     w->drawColor = drawColor;

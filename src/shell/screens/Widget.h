@@ -81,6 +81,7 @@ public:
     void setPicture(Picture picture); // nullptr clears
     Picture picture() const { return picture_; }
     bool effect = true;               // effect image switch
+    int highlight = 0;                // effect image: 0 plain, any other value highlighted
     bool stretch = false;             // false: keep aspect, centred
     // Animated picture: whether its frames run; the time origin of the animation.
     void startAnimation();

@@ -145,6 +145,21 @@ void StagePainter::paintPicture(const Widget& w, const QRectF& r)
     p_.drawImage(w.stretch ? r : fitted(img.size(), r), img);
 }
 
+void StagePainter::paintHighlight(const QRectF& r)
+{
+    // A warm frame with a soft inner glow, kept inside the widget's own rectangle.
+    p_.save();
+    p_.setBrush(Qt::NoBrush);
+    for (int ring = 3; ring >= 1; --ring) {
+        p_.setPen(QPen(QColor(255, 200, 40, 80), 2 * ring + 4));
+        p_.drawRoundedRect(r.adjusted(ring + 2, ring + 2, -ring - 2, -ring - 2), 10, 10);
+    }
+    p_.setPen(QPen(QColor(255, 130, 0), 4));
+    p_.drawRoundedRect(r.adjusted(2, 2, -2, -2), 10, 10);
+    p_.fillRect(r, QColor(255, 255, 255, 40));
+    p_.restore();
+}
+
 void StagePainter::paintWidget(const Widget& w)
 {
     const QRectF r = designRect(w.geometry);
@@ -160,6 +175,8 @@ void StagePainter::paintWidget(const Widget& w)
         if (w.backColor.isValid())
             p_.fillRect(r, w.backColor);
         paintPicture(w, r);
+        if (w.highlight != 0)
+            paintHighlight(r);
         break;
     case WidgetKind::PictureBox: {
         if (w.backColor.isValid())

@@ -20,6 +20,7 @@ private:
     void paintWidget(const Widget& w);
     void paintText(const Widget& w, const QRectF& r, const QString& text);
     void paintPicture(const Widget& w, const QRectF& r);
+    void paintHighlight(const QRectF& r);
 
     QPainter& p_;
     qint64 now_;
