@@ -3,6 +3,7 @@
 #include "LessonTestHelpers.h"
 
 #include "games/frm_choisegamesgeneral.h"
+#include "shell/sound/SoundEffects.h"
 
 namespace course {
 namespace {

@@ -138,7 +138,7 @@ TEST_F(MatchingTest, DropRulesAndOneVerdictOnTheThirdPlacement)
 TEST_F(MatchingTest, EqualWordsGoUnderEitherOfTheirPictures)
 {
     const Row& row = kRows[1];
-    bank(row, {"cat cat dog", "cat cat dog"});
+    bank(row, {"cat cat dog", "cat cat dog", "cat cat dog"});
     MatchingQuiz& s = open(row);
     placeAll(s, false);
     EXPECT_EQ(s.w("true_ansuer").caption(), "1");
@@ -150,6 +150,7 @@ TEST_F(MatchingTest, EqualWordsGoUnderEitherOfTheirPictures)
         if (i != dog)
             drop(s, "cat", i);
     EXPECT_EQ(s.w("true_ansuer").caption(), "2");
+    press(s, "NewQ");
     EXPECT_EQ(displayed(), Navigator::hasFactory(row.back) ? row.back : "Frm_Main");
 }
 

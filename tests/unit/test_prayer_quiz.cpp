@@ -35,6 +35,7 @@ protected:
     {
         QImage img(16, 16, QImage::Format_RGB32);
         img.fill(Qt::blue);
+        QDir().mkpath(root() + "/Data/Games/Gelsla");
         ASSERT_TRUE(img.save(root() + "/Data/Games/Gelsla/" + name, format)) << format;
     }
     PrayerQuiz& open()
@@ -126,7 +127,7 @@ TEST_F(PrayerQuizTest, OnlyTheTaggedAnswerIsRight)
 TEST_F(PrayerQuizTest, PicturesInEveryReadableFormatAndNothingForTheRest)
 {
     picture("b.bmp", "BMP");
-    picture("g.gif", "GIF");
+    writePicture("Data/Games/Gelsla/g.gif"); // pictures are recognised by their content
     picture("j.jpg", "JPG");
     picture("i.ico", "ICO");
     writeFile("Data/Games/Gelsla/m.wmf", QByteArray::fromHex("d7cdc69a0000") + QByteArray(40, '\0'));

@@ -29,7 +29,7 @@ public:
     static constexpr const char* kName = "Frm_QuizProbe";
     Frm_QuizProbe()
         : Screen(QString::fromLatin1(kName)),
-          quiz(*this, QuizSettings{"Probe.skn", "Probe", "Data\\Sound\\games\\000.wav", "Frm_QuizHome"})
+          quiz(*this, QuizSettings{"Probe.skn", "Probe", "Data\\Sound\\games\\000.wav", "Frm_QuizHome", {}, {}, {}, {}})
     {
         quiz.fillQuestion = [this](const QString& section) {
             sections << section;
@@ -295,7 +295,7 @@ TEST_F(QuizCycleTest, AnAnswerResumedAfterLeavingChangesNothing)
 TEST_F(QuizCycleTest, AMissingReturnScreenFallsBackToTheMainMenu)
 {
     Frm_QuizProbe& s = screen<Frm_QuizProbe>();
-    QuizCycle away(s, QuizSettings{"Probe.skn", "Probe", "", "frm_not_in_this_program"});
+    QuizCycle away(s, QuizSettings{"Probe.skn", "Probe", "", "frm_not_in_this_program", {}, {}, {}, {}});
     ShowScreen(s);
     away.leave();
     EXPECT_EQ(displayed(), "Frm_Main");

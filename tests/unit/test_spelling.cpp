@@ -32,10 +32,10 @@ protected:
         writeIni("Data/Games/" + folder + "/Games.ini", ini);
         clearIniCache();
     }
-    template <class T>
-    T& open()
+    // The alphabet test, a row of the spelling family.
+    SpellingGame& open()
     {
-        T& s = screen<T>();
+        SpellingGame& s = screenNamed<SpellingGame>("Frm_TestHega");
         ShowScreen(s);
         advance(0);
         return s;
@@ -122,7 +122,7 @@ TEST_F(SpellingTest, AWordIsLaidOutRightToLeftOnePlacePerLetter)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word.toStdString());
         bank("TestHega", {c.word});
-        auto& s = open<Frm_TestHega>();
+        auto& s = open();
         EXPECT_EQ(s.SpellWord, c.word.trimmed());
         ASSERT_EQ(s.SlotCount, c.letters.size());
         EXPECT_EQ(s.arrayCount("label_shfling"), c.letters.size() + 1);
@@ -154,7 +154,7 @@ TEST_F(SpellingTest, LettersAreHiddenAsTheTableSays)
     for (const auto& row : table) {
         SCOPED_TRACE(row.letters);
         bank("TestHega", QStringList(80, alphabet.left(row.letters)));
-        auto& s = open<Frm_TestHega>();
+        auto& s = open();
         std::set<int> seen;
         for (int q = 0; q < 80; ++q) {
             int hidden = 0;
@@ -175,7 +175,7 @@ TEST_F(SpellingTest, LettersAreHiddenAsTheTableSays)
 TEST_F(SpellingTest, AQuestionWithoutLettersIsSkipped)
 {
     bank("TestHega", {"", "   ", kWord3, ""});
-    auto& s = open<Frm_TestHega>();
+    auto& s = open();
     EXPECT_EQ(s.quiz().CurrentQuestion, 3);
     EXPECT_EQ(s.SlotCount, 3);
     complete(s);
@@ -187,7 +187,7 @@ TEST_F(SpellingTest, AQuestionWithoutLettersIsSkipped)
 
 TEST_F(SpellingTest, DropsFillOnlyEmptyPlacesOfTheWord)
 {
-    auto& s = open<Frm_TestHega>();
+    auto& s = open();
     const QString before = shown(s);
     const int empty = int(before.indexOf('_'));
     ASSERT_GT(empty, 0);
@@ -216,7 +216,7 @@ TEST_F(SpellingTest, TheWholeWordIsJudgedOnceEveryPlaceIsFilled)
     } cases[] = {{"all right", true, "1", "0", "True.wav"}, {"wrong letters", false, "0", "1", "False.wav"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        auto& s = open<Frm_TestHega>();
+        auto& s = open();
         advance(1000);
         SoundLog::clear();
         complete(s, c.rightLetters ? QChar() : QChar(0x063A)); // غ is not in the word
@@ -241,7 +241,7 @@ TEST_F(SpellingTest, TheWholeWordIsJudgedOnceEveryPlaceIsFilled)
 TEST_F(SpellingTest, NewQDuringThePauseMovesOnAtOnceAndTheTickMovesOnAgain)
 {
     bank("TestHega", {kWord5, kWord3, kWord5, kWord3});
-    auto& s = open<Frm_TestHega>();
+    auto& s = open();
     complete(s);
     advance(1000);
     press(s, "NewQ");
@@ -259,7 +259,7 @@ TEST_F(SpellingTest, AfterTheLastWordEachScreenGoesBackToWhereItCameFrom)
     const struct {
         const char* game;
         const char* back;
-    } cases[] = {{"Frm_TestHega", "Frm_Hega"}, {"Frm_GTestHega", "Frm_Main"}}; // the games chooser is not part of this program yet
+    } cases[] = {{"Frm_TestHega", "Frm_Hega"}, {"Frm_GTestHega", "frm_choisegamesgeneral"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
         auto& s = static_cast<SpellingGame&>(*Navigator::instance().screen(c.game));
@@ -292,7 +292,7 @@ TEST_F(SpellingTest, ABankWithoutQuestionsGoesStraightBackToTheLesson)
         advance(0);
         EXPECT_EQ(displayed(), "Frm_Hega");
         EXPECT_TRUE(lesson.isLoaded());
-        EXPECT_FALSE(screen<Frm_TestHega>().isLoaded());
+        EXPECT_FALSE(screenNamed<SpellingGame>("Frm_TestHega").isLoaded());
         EXPECT_FALSE(started().contains("390.wav"));
         UnloadScreen(lesson);
     }

@@ -172,6 +172,7 @@ TEST_F(WordPictureQuizTest, JudgingByTagsAndEqualTexts)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row->screen);
         bank(*c.row, {"cat cat dog", "cat dog bird", "cat dog bird"});
+        SoundLog::clear();
         Screen& s = open(*c.row);
         const bool byPictures = QString(c.clickName) == "AniGIF1";
         // Q1: click the second "cat" (the one from A2).
