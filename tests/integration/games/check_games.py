@@ -6,11 +6,12 @@ usage: check_games.py PROGRAM CONTENT SCRIPT_DIR [SHOT_DIR]
 Every verdict is checked against the answer on show in the dump before it; each game must
 hear one right and one wrong answer. Screenshots go to SHOT_DIR when given.
 """
-import json
 import os
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from dumps import check, run_script, sounds, widget  # noqa: E402
 
 PROGRAM, CONTENT, SCRIPTS = sys.argv[1:4]
 SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
@@ -23,28 +24,6 @@ GAMES = [
     ("match", "Frm_GTest3Word3pic", "022.wav", [("drops", [(1, 0), (2, 1), (0, 2)]), ("drops", [(0, 1), (1, 0), (2, 2)])]),
     ("hega", "Frm_GTestHega", "390.wav", [("tile", 7, 1), ("tile", 0, 1)]),
 ]
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-
-
-def widget(dump, name, index=-1):
-    for w in dump["widgets"]:
-        if w["name"] == name and w["index"] == index:
-            return w
-    fail(f"no widget {name}({index}) on {dump['displayed']}")
-
-
-def sounds(dump):
-    return [s["path"].split("\\")[-1] for s in dump["sounds"]
-            if s["operation"] == "PlayAfterCurrent" and s["outcome"] == "started"]
 
 
 def counters(dump):
@@ -73,20 +52,7 @@ def is_right(kind, before, action):
 
 def main():
     with tempfile.TemporaryDirectory(prefix="games-") as tmp:
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=os.path.join(tmp, "runtime"))
-        env.pop("QT_LOGGING_RULES", None)
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-        proc = subprocess.run([PROGRAM, "--content", CONTENT, "--clock", "virtual", "--screen", "Frm_Main",
-                               "--script", os.path.join(SCRIPTS, "walk.txt")],
-                              env=env, cwd=tmp, capture_output=True, timeout=120)
-        sys.stdout.write(proc.stderr.decode(errors="replace"))
-        check(proc.returncode == 0, f"exit code {proc.returncode} (3: a script command failed)")
-
-        def load(name):
-            path = os.path.join(tmp, name)
-            check(os.path.exists(path), f"{name} was not written")
-            with open(path, encoding="utf-8") as f:
-                return json.load(f)
+        load = run_script(PROGRAM, CONTENT, os.path.join(SCRIPTS, "walk.txt"), tmp)
 
         chooser = load("chooser.json")
         check(chooser["displayed"] == "frm_choisegamesgeneral", f"ButTest opened {chooser['displayed']}")

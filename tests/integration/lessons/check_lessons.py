@@ -5,14 +5,12 @@ usage: check_lessons.py PROGRAM FIXTURE_TREE SCRIPT_DIR [SHOT_DIR]
 
 Screenshots go to SHOT_DIR when given (to look at them), else to a scratch folder.
 """
-import json
 import os
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from dumps import check, sounds, widget  # noqa: E402
+from dumps import check, run_script, sounds, widget  # noqa: E402
 
 PROGRAM, TREE, SCRIPTS = sys.argv[1:4]
 SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
@@ -25,20 +23,7 @@ def places(dump):
 
 def main():
     with tempfile.TemporaryDirectory(prefix="lessons-") as tmp:
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=os.path.join(tmp, "runtime"))
-        env.pop("QT_LOGGING_RULES", None)
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-        proc = subprocess.run([PROGRAM, "--content", TREE, "--clock", "virtual", "--screen", "Frm_Main",
-                               "--script", os.path.join(SCRIPTS, "walk.txt")],
-                              env=env, cwd=tmp, capture_output=True, timeout=120)
-        sys.stdout.write(proc.stderr.decode(errors="replace"))
-        check(proc.returncode == 0, f"exit code {proc.returncode} (3: a script command failed)")
-
-        def load(name):
-            path = os.path.join(tmp, name)
-            check(os.path.exists(path), f"{name} was not written")
-            with open(path, encoding="utf-8") as f:
-                return json.load(f)
+        load = run_script(PROGRAM, TREE, os.path.join(SCRIPTS, "walk.txt"), tmp)
 
         check(load("menu.json")["displayed"] == "Frm_Main", "the walk does not start at the menu")
 
