@@ -274,6 +274,8 @@ TEST_F(PagedLessonsTest, PrayerLeavesWithTheNarrationCutOff)
 
 TEST_F(PagedLessonsTest, PrayerTestButtonCutsOffTheNarrationOnlyWhenItOpensTheQuiz)
 {
+    // A one-question bank: a quiz with nothing to ask would go straight back.
+    writeIni(QStringLiteral("Data/Games/Gelsla/Games.ini"), QStringLiteral("[Intialization]\nTotalQuestion=1\n[Q1]\nQ=q\nA1=a\nA2=b\nA3=c\n"));
     Frm_elsla& s = open<Frm_elsla>();
     press(s, "ButNext");
     SoundLog::clear();

@@ -137,6 +137,10 @@ TEST_F(WordButtonsTest, NamesAreComparedExactly)
 
 TEST_F(WordButtonsTest, TheTestButtonLeavesTheIntroductionPlaying)
 {
+    // Each test gets a one-question bank: a quiz with nothing to ask would go straight back.
+    for (const char* bank : {"TestEletgahat", "TestElosra", "Seasons"})
+        writeIni(QStringLiteral("Data/Games/%1/Games.ini").arg(QLatin1String(bank)),
+                 QStringLiteral("[Intialization]\nTotalQuestion=1\n[Q1]\nA1=a\nA2=b\nA3=c\n"));
     for (const auto& [name, test] : {std::pair{"Frm_Eletgahat", "Frm_TestEletgahat"}, std::pair{"Frm_Famly", "Frm_TestElosra"},
                                      std::pair{"Frm_Seasons", "Frm_Testseasons"}}) {
         SCOPED_TRACE(name);
