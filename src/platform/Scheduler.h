@@ -17,6 +17,9 @@ public:
     virtual qint64 nowMs() const = 0;
     // Local time of day in seconds since midnight, with its fraction.
     virtual double secondsSinceMidnight() const = 0;
+    // Sets the time of day from now on (seconds since midnight). Only a simulated clock
+    // can be set; the real one answers false.
+    virtual bool setTimeOfDay(double /*seconds*/) { return false; }
 
     // Calls fn every intervalMs until cancelled (first call intervalMs from now).
     virtual TimerId startRepeating(int intervalMs, std::function<void()> fn) = 0;

@@ -10,6 +10,12 @@ double VirtualScheduler::secondsSinceMidnight() const
     return std::fmod(dayStart_ + now_ / 1000.0, 86400.0);
 }
 
+bool VirtualScheduler::setTimeOfDay(double seconds)
+{
+    dayStart_ = seconds - now_ / 1000.0;
+    return true;
+}
+
 TimerId VirtualScheduler::startRepeating(int intervalMs, std::function<void()> fn)
 {
     const TimerId id = nextId_++;

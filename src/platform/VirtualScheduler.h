@@ -12,6 +12,7 @@ class VirtualScheduler : public Scheduler {
 public:
     qint64 nowMs() const override { return now_; }
     double secondsSinceMidnight() const override;
+    bool setTimeOfDay(double seconds) override;
     TimerId startRepeating(int intervalMs, std::function<void()> fn) override;
     TimerId startOnce(int delayMs, std::function<void()> fn) override;
     void cancel(TimerId id) override;

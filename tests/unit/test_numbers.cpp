@@ -65,6 +65,20 @@ TEST(NumberText, NumberFromTextTable)
     }
 }
 
+TEST(NumberText, TypedTextReadsTheDigitsOfAnArabicKeyboard)
+{
+    const TextCase cases[] = {
+        {u"\u0661\u0662", 12},        {u"\u06F1\u06F2", 12},   {u"\u0663", 3},
+        {u"\u0661\u0660\u0660", 100}, {u"1\u0662", 12},         {u"\u0669x", 9},
+        {u"-\u0660", 0},                {u"\u0661.\u0665", 1.5}, {u"\u0661e\u0663", 1000},
+        {u"12abc", 12},                 {u"", 0},                 {u"\u0664\n\u0665", 45},
+    };
+    for (const TextCase& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_DOUBLE_EQ(NumberFromTypedText(text), c.number) << "text: \"" << text.toStdString() << '"';
+    }
+}
+
 TEST(NumberText, HugeExponentsDoNotBreak)
 {
     EXPECT_TRUE(std::isinf(NumberFromText(QStringLiteral("1e999"))));

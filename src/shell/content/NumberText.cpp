@@ -106,6 +106,19 @@ double NumberFromText(const QString& text)
                     : std::numeric_limits<double>::infinity();
 }
 
+double NumberFromTypedText(const QString& text)
+{
+    QString western = text;
+    for (QChar& c : western) {
+        const char16_t u = c.unicode();
+        if (u >= 0x0660 && u <= 0x0669)
+            c = QChar(u'0' + (u - 0x0660));
+        else if (u >= 0x06F0 && u <= 0x06F9)
+            c = QChar(u'0' + (u - 0x06F0));
+    }
+    return NumberFromText(western);
+}
+
 qint16 ToInt16(double value)
 {
     if (std::isnan(value))

@@ -20,7 +20,7 @@ QJsonValue colour(const QColor& c)
 
 QJsonArray rect(const QRect& r) { return QJsonArray{r.left(), r.top(), r.width(), r.height()}; }
 
-QJsonObject widgetJson(const Widget& w)
+QJsonObject widgetJson(const Widget& w, const Widget* focus)
 {
     QJsonObject o{
         {"name", w.name},
@@ -43,8 +43,12 @@ QJsonObject widgetJson(const Widget& w)
         o["items"] = QJsonArray::fromStringList(w.items);
         o["listIndex"] = w.listIndex;
     }
-    if (w.kind == WidgetKind::TextBox)
+    if (w.rightToLeft)
+        o["rightToLeft"] = true;
+    if (w.kind == WidgetKind::TextBox) {
         o["text"] = w.text();
+        o["focused"] = &w == focus;
+    }
     if (w.kind == WidgetKind::Spinner)
         o["value"] = w.value();
     if (w.kind == WidgetKind::Timer) {
@@ -79,8 +83,9 @@ QJsonObject DumpState()
         out["skin"] = QJsonObject{{"file", shown->skin().file}, {"loaded", bool(shown->skin().document)},
                                   {"elements", elements}, {"animation", shown->skin().animation}};
         QJsonArray widgets;
+        const Widget* focus = shown->focusedTextBox();
         for (Widget* w : shown->widgets())
-            widgets.append(widgetJson(*w));
+            widgets.append(widgetJson(*w, focus));
         out["widgets"] = widgets;
     }
     out["variables"] = QJsonObject{

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTime>
 
 namespace course {
 
@@ -162,13 +163,21 @@ bool ScriptDriver::execute(const QString& line)
             keys.append({k, k == Qt::Key_Return ? QStringLiteral("\r") : (arg.size() == 1 ? arg : QString())});
         } else {
             for (QChar c : arg)
-                keys.append({c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : int(c.toUpper().unicode()), QString(c)});
+                keys.append({c.isDigit() ? Qt::Key_0 + c.digitValue() : int(c.toUpper().unicode()), QString(c)});
         }
         for (const auto& [key, text] : keys) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
             QCoreApplication::sendEvent(&stage_, &press);
             QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
             QCoreApplication::sendEvent(&stage_, &release);
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("time")) {
+        const QTime t = QTime::fromString(arg, arg.count(':') == 2 ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm"));
+        if (!t.isValid() || !clock().setTimeOfDay(t.msecsSinceStartOfDay() / 1000.0)) {
+            qCWarning(lcDriver) << "cannot set the time of day to" << arg << "(needs --clock virtual)";
+            return false;
         }
         return true;
     }

@@ -2,12 +2,16 @@
 
 #include "shell/screens/Leaving.h"
 #include "shell/screens/Navigator.h"
+#include "shell/sound/SoundEffects.h"
 #include "shell/sound/VoiceRecorder.h"
 
 namespace course {
 
-bool HandleLessonButton(Screen& lesson, const QString& element, const QString& testScreen, qint16& recorderState)
+bool HandleLessonButton(Screen& lesson, const QString& element, const QString& testScreen, qint16& recorderState,
+                        StopFirst stop)
 {
+    if (stop == StopFirst::Yes && (element == QLatin1String("ButTest") || element == QLatin1String("ButExit")))
+        StopSound();
     if (element == QLatin1String("ButTest")) {
         // Stay put when the test is not part of this program.
         if (ShowScreenNamed(testScreen))

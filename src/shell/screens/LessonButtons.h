@@ -9,7 +9,11 @@ namespace course {
 
 class Screen;
 
+// Whether "ButTest" and "ButExit" silence the lesson's narration before they act.
+enum class StopFirst { No, Yes };
+
 // True when `element` was one of the four (and has been acted on).
-bool HandleLessonButton(Screen& lesson, const QString& element, const QString& testScreen, qint16& recorderState);
+bool HandleLessonButton(Screen& lesson, const QString& element, const QString& testScreen, qint16& recorderState,
+                        StopFirst stop = StopFirst::No);
 
 } // namespace course

@@ -4,6 +4,8 @@
 #include "shell/screens/EventScope.h"
 #include "platform/Logging.h"
 
+#include <algorithm>
+
 namespace course {
 
 Widget& Design::add(WidgetKind kind, const QString& name, int index, QRect twips)
@@ -49,6 +51,7 @@ void Screen::buildWidgets(bool live)
     for (auto& w : widgets_)
         w->attach(platform().scheduler, state_);
     skin_ = SkinState{};
+    focusName_.clear(); // fresh widgets, fresh focus
 }
 
 void Screen::dropWidgets()
@@ -93,6 +96,44 @@ std::vector<Widget*> Screen::widgets()
     for (auto& w : widgets_)
         out.push_back(w.get());
     return out;
+}
+
+namespace {
+bool takesFocus(const Widget& w) { return w.kind == WidgetKind::TextBox && w.visible && w.enabled; }
+} // namespace
+
+Widget* Screen::focusedTextBox()
+{
+    Widget* first = nullptr;
+    for (auto& w : widgets_) {
+        if (!takesFocus(*w))
+            continue;
+        if (w->name == focusName_ && w->index == focusIndex_)
+            return w.get();
+        if (!first)
+            first = w.get();
+    }
+    return first;
+}
+
+void Screen::setFocus(const Widget& textBox)
+{
+    if (!takesFocus(textBox))
+        return;
+    focusName_ = textBox.name;
+    focusIndex_ = textBox.index;
+}
+
+void Screen::focusNextTextBox()
+{
+    std::vector<Widget*> boxes;
+    for (auto& w : widgets_)
+        if (takesFocus(*w))
+            boxes.push_back(w.get());
+    if (boxes.empty())
+        return;
+    const auto at = std::find(boxes.begin(), boxes.end(), focusedTextBox());
+    setFocus(at == boxes.end() || at + 1 == boxes.end() ? *boxes.front() : **(at + 1));
 }
 
 int Screen::arrayCount(const QString& name)

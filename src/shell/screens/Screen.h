@@ -50,6 +50,12 @@ public:
     Widget& loadElement(const QString& name, int index); // copies element 0, hidden
     void unloadElement(const QString& name, int index);
 
+    // Keyboard focus: the text box typed keys go to. Without a choice, or when the chosen
+    // box is hidden or disabled, the first usable text box of the design has it.
+    Widget* focusedTextBox();
+    void setFocus(const Widget& textBox);
+    void focusNextTextBox(); // Tab
+
     SkinState& skin() { return skin_; }
     // The skin file of the design, "" for screens without `Skin1`.
     virtual QString designSkinFile() const { return {}; }
@@ -79,6 +85,8 @@ private:
     std::vector<std::unique_ptr<Widget>> widgets_;
     std::shared_ptr<WidgetSetState> state_;
     SkinState skin_;
+    QString focusName_;
+    int focusIndex_ = -1;
     // Stand-ins for names the design lacks; kept so references to them stay valid.
     std::map<std::pair<QString, int>, std::unique_ptr<Widget>> missing_;
 };

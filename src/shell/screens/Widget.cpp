@@ -5,6 +5,8 @@
 #include "platform/WaveRecorder.h"
 #include "shell/screens/EventScope.h"
 
+#include <algorithm>
+
 namespace course {
 
 QString kindName(WidgetKind kind)
@@ -48,6 +50,7 @@ std::unique_ptr<Widget> Widget::cloneAs(int newIndex) const
     w->backColor = backColor;
     w->highlightColor = highlightColor;
     w->alignment = alignment;
+    w->rightToLeft = rightToLeft;
     w->wordWrap = wordWrap;
     w->enabled = enabled;
     w->picture_ = picture_;
@@ -58,6 +61,7 @@ std::unique_ptr<Widget> Widget::cloneAs(int newIndex) const
     w->drawColor = drawColor;
     w->minimum = minimum;
     w->maximum = maximum;
+    w->multiLine = multiLine;
     w->value_ = value_;
     w->interval_ = interval_;
     w->dragAutomatic = dragAutomatic;
@@ -111,8 +115,45 @@ void Widget::startAnimation()
 
 void Widget::stopAnimation() { animating_ = false; }
 
+void Widget::drawCircle(QPointF centre, double radius)
+{
+    DrawOp op;
+    op.kind = DrawOp::Circle;
+    op.centre = centre;
+    op.radius = radius;
+    op.color = drawColor;
+    op.width = lineWidth;
+    drawing.push_back(op);
+}
+
+void Widget::drawLine(QPointF from, QPointF to, const QColor& color)
+{
+    DrawOp op;
+    op.line = QLineF(from, to);
+    op.color = color;
+    op.width = lineWidth;
+    drawing.push_back(op);
+}
+
+void Widget::typeText(const QString& typed)
+{
+    QString add = typed;
+    if (!multiLine)
+        add.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    setText((text_ + add).left(kMaxTypedLength));
+}
+
+void Widget::backspace()
+{
+    // A surrogate pair is one character to the child.
+    const qsizetype cut = text_.size() >= 2 && text_.back().isLowSurrogate() ? 2 : 1;
+    setText(text_.left(std::max<qsizetype>(0, text_.size() - cut)));
+}
+
 void Widget::setValue(int v)
 {
+    if (kind == WidgetKind::Spinner)
+        v = std::clamp(v, minimum, maximum);
     if (v == value_)
         return;
     value_ = v;

@@ -74,6 +74,9 @@ public:
     QColor backColor;              // invalid: transparent
     QColor highlightColor;         // effect labels: drives a glow around the text; invalid = none
     int alignment = Qt::AlignCenter;
+    // Right-to-left reading: read and drawn from the right, digits in Arabic-Indic shapes
+    // (the text itself keeps its ASCII digits).
+    bool rightToLeft = false;
     bool wordWrap = true;
     bool enabled = true;
 
@@ -89,10 +92,14 @@ public:
     bool isAnimating() const { return animating_; }
     qint64 animationStartMs() const { return animationStart_; }
 
-    // --- picture box drawing
+    // --- picture box drawing: strokes kept as shapes in twips, so the stage draws them
+    // sharp at any window size and they survive every repaint
     std::vector<DrawOp> drawing;
-    int lineWidth = 1;
-    QColor drawColor = Qt::black; // the box's foreground colour
+    int lineWidth = 1;            // pixels, for the strokes drawn next
+    QColor drawColor = Qt::black; // the box's foreground colour (circles)
+    void clearDrawing() { drawing.clear(); } // the design picture stays
+    void drawCircle(QPointF centre, double radius);
+    void drawLine(QPointF from, QPointF to, const QColor& color);
 
     // --- list box
     QStringList items;
@@ -101,8 +108,18 @@ public:
     QString folder;
     // --- spinner
     int value() const { return value_; }
-    void setValue(int v); // raises onChange on every change
+    void setValue(int v); // kept within minimum..maximum; raises onChange on every change
     int minimum = 0, maximum = 10;
+    // The arrows: one step up or down, stopping at the ends.
+    void stepUp() { setValue(value_ + 1); }
+    void stepDown() { setValue(value_ - 1); }
+
+    // --- text box editing, as the keyboard and the clipboard do it (each raises
+    // onTextChanged); a one-line box keeps no line breaks
+    void typeText(const QString& typed);
+    void backspace();
+    bool multiLine = false;
+    static constexpr int kMaxTypedLength = 1000; // a runaway paste stops here
 
     // --- timer
     void setInterval(int ms); // restarts a running timer, as the platform's timers do

@@ -9,6 +9,8 @@
 #include "shell/screens/Navigator.h"
 #include "shell/stage/StagePainter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -97,14 +99,6 @@ Widget* Stage::widgetAt(Screen& s, const QPointF& designPx) const
         if (w->visible && interactive(*w) && QRectF(w->geometry).contains(twips))
             return w;
     }
-    return nullptr;
-}
-
-Widget* Stage::focusedTextBox(Screen& s) const
-{
-    for (Widget* w : s.widgets())
-        if (w->kind == WidgetKind::TextBox && w->visible && w->enabled)
-            return w;
     return nullptr;
 }
 
@@ -254,9 +248,13 @@ void Stage::mouseReleaseEvent(QMouseEvent* e)
         Widget* w = widgetAt(*s, pointer_);
         if (!w || w != resolve(pressed) || w->dragAutomatic)
             return;
+        if (w->kind == WidgetKind::TextBox)
+            s->setFocus(*w);
         if (w->kind == WidgetKind::Spinner) {
-            const bool up = twips.y() < w->geometry.center().y();
-            w->setValue(std::clamp(w->value() + (up ? 1 : -1), w->minimum, w->maximum));
+            if (twips.y() < w->geometry.center().y())
+                w->stepUp();
+            else
+                w->stepDown();
         }
         if (w->onClick && s->isLoaded()) {
             auto handler = w->onClick;
@@ -297,19 +295,26 @@ void Stage::keyPressEvent(QKeyEvent* e)
         return;
     EventScope scope;
     const int code = vbKeyCode(*e);
-    if (Widget* box = focusedTextBox(*s)) {
+    if (Widget* box = s->focusedTextBox()) {
+        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+            s->focusNextTextBox();
+            update();
+            return;
+        }
         if (box->onKeyDown) {
             auto handler = box->onKeyDown;
             handler(box->index, code);
         }
         // The handler may have judged and replaced the question, or left the screen.
-        box = s->isLoaded() ? focusedTextBox(*s) : nullptr;
+        box = s->isLoaded() ? s->focusedTextBox() : nullptr;
         if (!box)
             return;
-        if (e->key() == Qt::Key_Backspace)
-            box->setText(box->text().left(box->text().size() - 1));
+        if (e->matches(QKeySequence::Paste))
+            box->typeText(QGuiApplication::clipboard()->text());
+        else if (e->key() == Qt::Key_Backspace)
+            box->backspace();
         else if (!e->text().isEmpty() && e->text().at(0).isPrint() && code != 13)
-            box->setText(box->text() + e->text());
+            box->typeText(e->text());
         return;
     }
     s->onKeyDown(code);

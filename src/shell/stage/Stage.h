@@ -42,7 +42,6 @@ private:
     };
     Widget* resolve(const WidgetRef& ref) const;
     Widget* widgetAt(Screen& s, const QPointF& designPx) const;
-    Widget* focusedTextBox(Screen& s) const;
     void updateAnimationTimer();
 
     QTimer animationTimer_;

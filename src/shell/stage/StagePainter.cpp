@@ -63,9 +63,10 @@ void StagePainter::paintScreen(Screen& s)
         }
     }
     paintSkin(s);
+    const Widget* focus = s.focusedTextBox();
     for (Widget* w : s.widgets())
         if (w->visible)
-            paintWidget(*w);
+            paintWidget(*w, w == focus);
     // A running skin animation plays over everything.
     if (s.skin().animationRunning(now_)) {
         const SkinElement* e = s.skin().document->element(s.skin().animation);
@@ -112,10 +113,16 @@ void StagePainter::paintSkin(Screen& s)
     }
 }
 
-void StagePainter::paintText(const Widget& w, const QRectF& r, const QString& text)
+void StagePainter::paintText(const Widget& w, const QRectF& r, const QString& stored)
 {
-    if (text.isEmpty())
+    if (stored.isEmpty())
         return;
+    // Read right to left, digits take their Arabic-Indic shapes; the text keeps ASCII.
+    QString text = stored;
+    if (w.rightToLeft)
+        for (QChar& c : text)
+            if (c >= u'0' && c <= u'9')
+                c = QChar(char16_t(0x0660 + (c.unicode() - u'0')));
     p_.setFont(fontFor(w.font));
     QTextOption opt;
     int align = w.alignment;
@@ -124,7 +131,7 @@ void StagePainter::paintText(const Widget& w, const QRectF& r, const QString& te
         align |= Qt::AlignAbsolute;
     opt.setAlignment(Qt::Alignment(align));
     opt.setWrapMode(w.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    opt.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    opt.setTextDirection(w.rightToLeft || text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     if (w.highlightColor.isValid()) {
         p_.setPen(w.highlightColor);
         for (int dx = -2; dx <= 2; dx += 2)
@@ -160,7 +167,7 @@ void StagePainter::paintHighlight(const QRectF& r)
     p_.restore();
 }
 
-void StagePainter::paintWidget(const Widget& w)
+void StagePainter::paintWidget(const Widget& w, bool focused)
 {
     const QRectF r = designRect(w.geometry);
     switch (w.kind) {
@@ -199,7 +206,8 @@ void StagePainter::paintWidget(const Widget& w)
     }
     case WidgetKind::TextBox: {
         p_.fillRect(r, w.backColor.isValid() ? w.backColor : QColor(Qt::white));
-        p_.setPen(QPen(QColor(90, 90, 90), 1));
+        // The box that takes the keys shows it, so the child knows where typing goes.
+        p_.setPen(focused ? QPen(QColor(30, 110, 230), 2) : QPen(QColor(90, 90, 90), 1));
         p_.drawRect(r);
         paintText(w, r, w.text());
         break;

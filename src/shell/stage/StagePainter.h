@@ -17,7 +17,7 @@ public:
 
 private:
     void paintSkin(Screen& s);
-    void paintWidget(const Widget& w);
+    void paintWidget(const Widget& w, bool focused = false);
     void paintText(const Widget& w, const QRectF& r, const QString& text);
     void paintPicture(const Widget& w, const QRectF& r);
     void paintHighlight(const QRectF& r);

@@ -1,0 +1,124 @@
+#include "arithmetic/ArithmeticTest.h"
+
+#include "arithmetic/EquationWidgets.h"
+#include "shell/content/NumberText.h"
+#include "shell/screens/Globals.h"
+#include "shell/screens/Navigator.h"
+#include "shell/screens/SharedRandom.h"
+#include "shell/sound/SoundEffects.h"
+
+namespace course {
+
+COURSE_REGISTER_SCREEN(Frm_TestTabel);
+COURSE_REGISTER_SCREEN(FRm_TestAddtion);
+COURSE_REGISTER_SCREEN(Frm_TestAddtionMin);
+
+namespace {
+const QString kNum1 = QStringLiteral("Num1");
+const QString kNum2 = QStringLiteral("Num2");
+const QString kAnswer = QStringLiteral("Text1");
+const QString kPrompt = QStringLiteral("Data\\Sound\\games\\393.wav");
+constexpr int kEnter = 13;
+// Twips: the operand read first stands on the right, as Arabic is read.
+const QRect kRight(7050, 1500, 2100, 1650), kLeft(2850, 1500, 2100, 1650);
+} // namespace
+
+Frm_TestTabel::Frm_TestTabel() : ArithmeticTest(kName, {Operation::Multiply, QStringLiteral("TestTabel.skn"), QStringLiteral("Frm_Tabel"), 1, 12}) {}
+
+FRm_TestAddtion::FRm_TestAddtion() : ArithmeticTest(kName, {Operation::Add, QStringLiteral("TestEAddtion.skn"), QStringLiteral("Frm_Addtion"), 0, 9}) {}
+
+Frm_TestAddtionMin::Frm_TestAddtionMin()
+    : ArithmeticTest(kName, {Operation::Subtract, QStringLiteral("-TestEAddtion.skn"), QStringLiteral("Frm_AdditionMin"), 0, 9})
+{
+}
+
+ArithmeticTest::ArithmeticTest(const char* name, ArithmeticTestRow row)
+    : Screen(QString::fromLatin1(name)), row_(std::move(row)),
+      quiz_(*this, QuizSettings{row_.skinFile, QString(), kPrompt, row_.lesson})
+{
+}
+
+void ArithmeticTest::design(Design& d)
+{
+    // Subtraction shows its minuend (Num1) on the right; the others show Num2 there.
+    const bool minuendRight = row_.operation == Operation::Subtract;
+    const QRect places[2] = {minuendRight ? kRight : kLeft, minuendRight ? kLeft : kRight};
+    d.array(WidgetKind::PictureBox, QStringLiteral("Picture2"), 2, [&](Widget& frame, int i) {
+        frame.geometry = places[i];
+        frame.backColor = Qt::white;
+    });
+    for (int i = 0; i < 2; ++i) {
+        Widget& operand = d.add(WidgetKind::PlainLabel, i == 0 ? kNum1 : kNum2, -1, places[i]);
+        operand.setCaption(QStringLiteral("1"));
+        operand.font = FontSpec{QStringLiteral("Arabic Transparent"), 36, true};
+        operand.wordWrap = false;
+    }
+    Widget& answer = d.add(WidgetKind::TextBox, kAnswer, -1, QRect(4875, 3750, 2250, 1200));
+    answer.font = FontSpec{QStringLiteral("Simplified Arabic"), 39.75, true};
+    answer.alignment = Qt::AlignCenter;
+    answer.onKeyDown = [this](int, int keyCode) {
+        if (keyCode == kEnter)
+            judge();
+    };
+    Widget& instruction = d.add(WidgetKind::EffectLabel, QStringLiteral("FXLabel1"), -1, QRect(3000, 5250, 6000, 900));
+    instruction.setCaption(QStringLiteral("ادخل الإجابة الصحيحة ثم انقر موافق"));
+    instruction.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
+    quiz_.addCounters(d, QRect(9900, 1800, 900, 600), QRect(9900, 3000, 900, 600));
+}
+
+void ArithmeticTest::onLoad()
+{
+    ApplySkin(skin(), row_.skinFile, *this);
+    NEWq();
+    PlayAfterCurrent(DataRoot + kPrompt);
+}
+
+void ArithmeticTest::NEWq()
+{
+    ReseedRandom();
+    const auto draw = [this] { return qint64(RandomInt(row_.lowest, row_.highest)); };
+    const qint64 first = draw();
+    w(kNum1).setCaption(NumberToText(first));
+    qint64 second = draw();
+    w(kNum2).setCaption(NumberToText(second));
+    // The difference is never negative: the subtrahend is drawn again until it fits.
+    while (row_.operation == Operation::Subtract && second > first) {
+        second = draw();
+        w(kNum2).setCaption(NumberToText(second));
+    }
+    w(kAnswer).setText(QString());
+}
+
+qint64 ArithmeticTest::expectedAnswer()
+{
+    const qint64 a = LabelNumber(*this, kNum1), b = LabelNumber(*this, kNum2);
+    switch (row_.operation) {
+    case Operation::Multiply: return a * b;
+    case Operation::Add: return a + b;
+    case Operation::Subtract: return a - b;
+    }
+    return 0;
+}
+
+void ArithmeticTest::judge()
+{
+    // Digits typed on an Arabic keyboard count as the digits they are.
+    const double typed = NumberFromTypedText(w(kAnswer).text());
+    if (typed == double(expectedAnswer()))
+        quiz_.countRight();
+    else
+        quiz_.countWrong();
+    // A verdict sound may have waited for the prompt, and the child may have left meanwhile.
+    if (isLoaded())
+        NEWq();
+}
+
+void ArithmeticTest::onSkinPress(const QString& element)
+{
+    if (element == QLatin1String("Butok"))
+        judge();
+    else if (element == QLatin1String("ButExit"))
+        quiz_.leave();
+}
+
+} // namespace course
