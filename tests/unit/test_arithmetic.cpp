@@ -76,8 +76,9 @@ TEST_F(ArithmeticTestBase, LessonsOpenWithTheirDesignAndIntroduction)
         EXPECT_EQ(s.w("Picture2", 0).geometry, s.w("Num1").geometry);
         EXPECT_EQ(s.w("Picture2", 1).geometry, s.w("Num2").geometry);
         EXPECT_EQ(s.w("Picture2", 2).geometry, s.w("Num3").geometry);
-        EXPECT_EQ(requests(), QStringList{"started 001.wav @0"});
+        EXPECT_EQ(started(), QStringList{"001.wav"});
         UnloadScreen(s);
+        advance(3000);
     }
 }
 
@@ -119,9 +120,10 @@ TEST_F(ArithmeticTestBase, KeypadEntryAndEqualsForBothOperations)
         EXPECT_EQ(stops(), c.stops) << what;
         const QStringList asked = requests();
         EXPECT_EQ(asked.isEmpty() ? QString() : asked.last().section(' ', 1, 1), QString::fromLatin1(c.recording).section('\\', -1)) << what;
-        if (*c.recording) {
-            const SoundRequest& last = SoundLog::peek().back();
-            EXPECT_TRUE(last.path.endsWith(QStringLiteral("Data\\SOUND\\Addtion\\") + c.recording)) << last.path.toStdString();
+        for (const SoundRequest& r : SoundLog::peek()) {
+            if (r.operation == QLatin1String("PlayAfterCurrent")) {
+                EXPECT_TRUE(r.path.endsWith(QStringLiteral("Data\\SOUND\\Addtion\\") + c.recording)) << r.path.toStdString();
+            }
         }
         EXPECT_EQ(displayed(), s.name()) << what;
         UnloadScreen(s);
@@ -138,7 +140,7 @@ TEST_F(ArithmeticTestBase, ASecondEqualsRestartsTheRecording)
     press(s, "=");
     EXPECT_EQ(stops(), 1);
     EXPECT_EQ(started(), QStringList{"1-1.wav"});
-    EXPECT_TRUE(sound->playing(2));
+    EXPECT_FALSE(sound->playing(2).isEmpty());
 }
 
 TEST_F(ArithmeticTestBase, DigitStylesChangeTheSkinAndReadingButNoNumberNorTheSound)
@@ -230,10 +232,10 @@ TEST_F(ArithmeticTestBase, TableKeysNextAndPrevStayWithinTheRows)
         {{"ButRecord", "Nxt", "next"}, {"1", "1", "1"}, {}},
     };
     for (const auto& c : cases) {
+        SoundLog::clear();
         Frm_Tabel& s = open<Frm_Tabel>();
         EXPECT_EQ(s.skin().file.section('\\', -1), "Tabel.skn");
-        EXPECT_TRUE(SoundLog::peek().empty() || requests().isEmpty()); // no sound at opening
-        SoundLog::clear();
+        EXPECT_TRUE(requests().isEmpty()); // no sound at opening
         for (const QString& p : c.presses)
             press(s, p);
         EXPECT_EQ((QStringList{s.w("Num2").caption(), s.w("Num1").caption(), s.w("Num3").caption()}), c.shown) << c.presses.join(' ').toStdString();
@@ -384,8 +386,9 @@ TEST_F(TypedAnswerTest, CountersAddUpAndOperandsStayInTheirRanges)
         for (int n = 1; n <= 200; ++n) {
             const int a = s.w("Num1").caption().toInt(), b = s.w("Num2").caption().toInt();
             EXPECT_TRUE(a >= t.lowest && a <= t.highest && b >= t.lowest && b <= t.highest) << a << " " << b;
-            if (QLatin1String(t.test) == QLatin1String("Frm_TestAddtionMin"))
+            if (QLatin1String(t.test) == QLatin1String("Frm_TestAddtionMin")) {
                 EXPECT_LE(b, a); // never a negative difference
+            }
             // Every third answer is typed right.
             const bool typeRight = n % 3 == 0;
             right += typeRight;

@@ -235,6 +235,7 @@ void StagePainter::paintWidget(const Widget& w, bool focused)
         const QRectF down(r.left(), r.center().y(), r.width(), r.height() / 2);
         for (const QRectF& half : {up, down}) {
             p_.fillRect(half.adjusted(0.5, 0.5, -0.5, -0.5), QColor(230, 230, 240));
+            p_.setBrush(Qt::NoBrush); // the arrows' fill must not flood the next spinner's frame
             p_.setPen(QColor(80, 80, 100));
             p_.drawRect(half);
         }
