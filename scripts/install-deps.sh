@@ -23,6 +23,8 @@ packages=(
   nodejs npm
   # integration tests: a private sound server and a virtual screen
   pulseaudio pulseaudio-utils xvfb xauth
+  # driver checks, the hostile-tree check (strace) and the fuzz targets (clang, libFuzzer)
+  python3 strace clang libclang-rt-14-dev
 )
 
 missing=()

@@ -34,7 +34,7 @@ Frm_TestAddtionMin::Frm_TestAddtionMin()
 
 ArithmeticTest::ArithmeticTest(const char* name, ArithmeticTestRow row)
     : Screen(QString::fromLatin1(name)), row_(std::move(row)),
-      quiz_(*this, QuizSettings{row_.skinFile, QString(), kPrompt, row_.lesson})
+      quiz_(*this, QuizSettings{row_.skinFile, QString(), kPrompt, row_.lesson, {}, {}, {}, {}})
 {
 }
 

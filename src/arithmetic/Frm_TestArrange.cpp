@@ -19,7 +19,7 @@ const QRect kFrameRects[3] = {{825, 810, 2340, 1350}, {4860, 810, 2340, 1350}, {
 Frm_TestArrange::Frm_TestArrange()
     : Screen(QString::fromLatin1(kName)),
       quiz_(*this, QuizSettings{QStringLiteral("TestArrange.skn"), QStringLiteral("TestArrange"),
-                                QStringLiteral("Data\\Sound\\games\\000.wav"), QStringLiteral("Frm_Arrange")})
+                                QStringLiteral("Data\\Sound\\games\\000.wav"), QStringLiteral("Frm_Arrange"), {}, {}, {}, {}})
 {
     quiz_.fillQuestion = [this](const QString& section) { return fillQuestion(section); };
 }

@@ -36,7 +36,7 @@ int shapeNumber(const QString& element)
 Frm_TestShape::Frm_TestShape()
     : Screen(QString::fromLatin1(kName)),
       quiz_(*this, QuizSettings{QStringLiteral("TestShapes.skn"), QString(), QStringLiteral("Data\\Sound\\games\\391.wav"),
-                                QStringLiteral("Frm_Shape")})
+                                QStringLiteral("Frm_Shape"), {}, {}, {}, {}})
 {
 }
 

@@ -19,7 +19,7 @@ const QRect kTimeRects[3] = {{420, 990, 3090, 1035}, {4440, 1005, 3090, 1035}, {
 Frm_TestTime::Frm_TestTime()
     : Screen(QString::fromLatin1(kName)),
       quiz_(*this, QuizSettings{QStringLiteral("Testtime.skn"), QStringLiteral("Time"),
-                                QStringLiteral("Data\\Sound\\games\\001.wav"), QStringLiteral("Frm_Timer")})
+                                QStringLiteral("Data\\Sound\\games\\001.wav"), QStringLiteral("Frm_Timer"), {}, {}, {}, {}})
 {
     quiz_.fillQuestion = [this](const QString& section) { return fillQuestion(section); };
 }

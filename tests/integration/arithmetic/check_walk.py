@@ -11,31 +11,16 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from dumps import check, fail, sounds, widget  # noqa: E402
+
 PROGRAM, CONTENT, SCRIPTS = (os.path.abspath(a) for a in sys.argv[1:4])
 SHOTS = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else None
 ARABIC_DIGITS = {chr(0x0660 + d): str(d) for d in range(10)}
 
 
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-
-
-def widget(dump, name, index=-1):
-    for w in dump["widgets"]:
-        if w["name"] == name and w["index"] == index:
-            return w
-    fail(f"no widget {name}({index}) on {dump['displayed']}")
-
-
 def started(dump):
-    return [s["path"].split("\\")[-1] for s in dump["sounds"]
-            if s["operation"] == "PlayAfterCurrent" and s["outcome"] == "started"]
+    return sounds(dump)
 
 
 def caption(dump, name, index=-1):
