@@ -13,6 +13,7 @@
 #include "shell/screens/Repaint.h"
 #include "shell/driver/ScriptDriver.h"
 #include "shell/frames/ProcessEnd.h"
+#include "shell/frames/CommandLine.h"
 #include "shell/frames/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 #include "shell/stage/Stage.h"
@@ -34,22 +35,17 @@
 #include "platform/QtMediaPlayerDevice.h"
 #define COURSE_HAVE_QT_MEDIA 1
 #endif
-#if __has_include("shell/content/ContentCheck.h")
-#include "shell/content/ContentCheck.h"
-#define COURSE_HAVE_CONTENT_CHECK 1
-#endif
 #ifdef COURSE_HAVE_FLASH
 #include "platform/flash/RuffleFlash.h"
 #endif
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFile>
-#include <QFileInfo>
-#include <QTextStream>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 using namespace course;
@@ -66,60 +62,36 @@ namespace {
     ::_exit(code);
 }
 
-int iniGet(const QStringList& args)
-{
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: arabic-course --ini-get FILE SECTION KEY\n");
-        return 2;
-    }
-    // The file is named as a file-system path; make its folder the content root so the
-    // same resolver and cache serve it.
-    const QFileInfo info(args[0]);
-    DataRoot = info.absolutePath() + QStringLiteral("/Arabic\\");
-    contentResolver().setDataRoot(DataRoot);
-    contentResolver().setAllowedOutside(info.absoluteFilePath());
-    QTextStream(stdout) << ReadIniString(args[1], args[2], info.absoluteFilePath()) << Qt::endl;
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> code = RunTerminalTool(argc, argv))
+        return *code;
 #ifdef COURSE_HAVE_FLASH
     prepareFlashBeforeApplication();
 #endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("arabic-course"));
+    QApplication::setApplicationVersion(QStringLiteral(COURSE_VERSION));
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    // The launcher entry names the icon; the window falls back on the copy inside the program.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.arabiccourse.ArabicCourse"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.arabiccourse.ArabicCourse"),
+                                                 QIcon(QStringLiteral(":/course/app-icon.svg"))));
 
-    QCommandLineParser cli;
-    cli.setApplicationDescription(QStringLiteral("A narrated Arabic course for young children."));
-    cli.addHelpOption();
-    const QCommandLineOption contentOpt(QStringLiteral("content"), QStringLiteral("Folder holding the Arabic content tree."), QStringLiteral("DIR"));
-    const QCommandLineOption scriptOpt(QStringLiteral("script"), QStringLiteral("Run a driver script."), QStringLiteral("FILE"));
-    const QCommandLineOption clockOpt(QStringLiteral("clock"), QStringLiteral("real (default) or virtual."), QStringLiteral("KIND"), QStringLiteral("real"));
-    const QCommandLineOption muteOpt(QStringLiteral("mute"), QStringLiteral("Use a silent sound device."));
-    const QCommandLineOption screenOpt(QStringLiteral("screen"), QStringLiteral("Open this screen after start-up (development)."), QStringLiteral("NAME"));
-    const QCommandLineOption fullOpt(QStringLiteral("fullscreen"), QStringLiteral("Start in full screen (F11 toggles)."));
-    const QCommandLineOption iniOpt(QStringLiteral("ini-get"), QStringLiteral("Print ReadIniString(SECTION, KEY) of FILE."));
-    const QCommandLineOption checkOpt(QStringLiteral("check-content"), QStringLiteral("Check the content tree [DIR] and exit."));
-    cli.addOptions({contentOpt, scriptOpt, clockOpt, muteOpt, screenOpt, fullOpt, iniOpt, checkOpt});
+    CommandLine cl;
+    QCommandLineParser& cli = cl.parser;
     cli.process(app);
-
-    if (cli.isSet(iniOpt))
-        return iniGet(cli.positionalArguments());
+    const QCommandLineOption &contentOpt = cl.content, &scriptOpt = cl.script, &clockOpt = cl.clock,
+                             &muteOpt = cl.mute, &screenOpt = cl.screen, &fullOpt = cl.fullscreen;
 
     const QString programFolder = FindProgramFolder(cli.value(contentOpt), QApplication::applicationDirPath());
-    if (cli.isSet(checkOpt)) {
-#ifdef COURSE_HAVE_CONTENT_CHECK
-        const QStringList pos = cli.positionalArguments();
-        QTextStream out(stdout);
-        return runContentCheck(pos.isEmpty() ? programFolder : pos.first(), out);
-#else
-        std::fprintf(stderr, "the content checker is not part of this build\n");
-        return 2;
-#endif
+    if (!HoldsContentTree(programFolder)) {
+        // The child still gets the window; whoever started the program learns why it is empty.
+        const QStringList looked = ContentSearchFolders(cli.value(contentOpt), QApplication::applicationDirPath());
+        std::fprintf(stderr, "arabic-course: no course content (an Arabic folder) found in %s\n",
+                     qPrintable(looked.join(QStringLiteral(" or "))));
     }
 
     SingleInstance instance;
@@ -161,8 +133,9 @@ int main(int argc, char** argv)
         pf.makeRecorder = [] { return std::make_unique<FakeWaveRecorder>(); };
 #endif
 #ifdef COURSE_HAVE_QT_MEDIA
-    if (!mute)
-        pf.makeMediaPlayer = [] { return std::make_unique<QtMediaPlayerDevice>(); };
+    // --mute silences the film but still shows it; the simulated clock has no real film.
+    if (!virtualClock)
+        pf.makeMediaPlayer = [mute] { return std::make_unique<QtMediaPlayerDevice>(!mute); };
 #endif
 #ifdef COURSE_HAVE_FLASH
     pf.makeFlashPlayer = [] { return makeRuffleFlashPlayer(); };

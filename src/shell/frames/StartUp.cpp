@@ -38,24 +38,34 @@ QString DataRootFor(const QString& folder)
     return root + QStringLiteral("Arabic\\");
 }
 
-QString FindProgramFolder(const QString& contentOption, const QString& applicationDir)
+QStringList ContentSearchFolders(const QString& contentOption, const QString& applicationDir)
 {
     if (!contentOption.isEmpty()) {
         // Cleaned first: ".../Arabic/", as shells complete it, has an empty file name.
         const QFileInfo info(QDir::cleanPath(contentOption));
-        const QString abs = info.absoluteFilePath();
         if (info.fileName().compare(QLatin1String("Arabic"), Qt::CaseInsensitive) == 0)
-            return info.absolutePath();
-        return abs;
+            return {info.absolutePath()};
+        return {info.absoluteFilePath()};
     }
     const QDir app(applicationDir);
-    for (const QString& candidate : {app.absolutePath(), app.absoluteFilePath(QStringLiteral("../share/arabic-course"))}) {
-        const QDir dir(candidate);
-        for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (entry.compare(QLatin1String("Arabic"), Qt::CaseInsensitive) == 0)
-                return dir.absolutePath();
-    }
-    return app.absolutePath();
+    return {app.absolutePath(), QDir::cleanPath(app.absoluteFilePath(QStringLiteral("../share/arabic-course")))};
+}
+
+bool HoldsContentTree(const QString& folder)
+{
+    for (const QString& entry : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (entry.compare(QLatin1String("Arabic"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString FindProgramFolder(const QString& contentOption, const QString& applicationDir)
+{
+    const QStringList folders = ContentSearchFolders(contentOption, applicationDir);
+    for (const QString& folder : folders)
+        if (HoldsContentTree(folder))
+            return folder;
+    return folders.first();
 }
 
 void frm_start::onLoad()

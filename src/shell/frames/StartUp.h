@@ -4,6 +4,7 @@
 #include "shell/screens/Screen.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace course {
 
@@ -27,5 +28,9 @@ QString DataRootFor(const QString& programFolder);
 // Where the content lies: --content DIR (the folder holding Arabic, or Arabic itself),
 // else beside the executable, else the install layout's share folder.
 QString FindProgramFolder(const QString& contentOption, const QString& applicationDir);
+// The folders FindProgramFolder looks in, in its order (--content gives exactly one).
+QStringList ContentSearchFolders(const QString& contentOption, const QString& applicationDir);
+// Whether the folder holds an "Arabic" content tree (any letter case).
+bool HoldsContentTree(const QString& folder);
 
 } // namespace course

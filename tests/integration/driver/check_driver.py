@@ -238,6 +238,65 @@ def case_broken_tree(tmp, env):
     check(proc.returncode == 0, f"--ini-get on a binary file: exit code {proc.returncode}")
 
 
+def case_terminal_tools(tmp, env):
+    # The tools that open no window run in a terminal with no display and no sound server.
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PULSE_SERVER"):
+        env.pop(name, None)
+    ini = os.path.join(tmp, "a.ini")
+    with open(ini, "wb") as f:
+        f.write(b"[S]\r\nK=v\r\n")
+    rows = [
+        (["--help"], 0, "--ini-get", "stdout"),
+        (["--version"], 0, "arabic-course ", "stdout"),
+        (["--ini-get", ini, "s", "k"], 0, "v", "stdout"),
+        (["--ini-get", ini, "s"], 2, "FILE     an INI file", "stderr"),
+        (["--check-content", MINI], 1, "screens declare their content", "stdout"),
+    ]
+    for args, code, text, stream in rows:
+        proc = run(args, env, tmp)
+        out = (proc.stdout if stream == "stdout" else proc.stderr).decode("utf-8", errors="replace")
+        check(proc.returncode == code, f"{args}: exit code {proc.returncode}, expected {code}")
+        check(text in out, f"{args}: {text!r} not in {stream} {out[:300]!r}")
+
+
+def case_no_content(tmp, env):
+    # A wrong --content still opens the window; one line on stderr names where it looked.
+    missing = os.path.join(tmp, "nowhere")
+    proc = subprocess.run([PROGRAM, "--content", missing, "--clock", "virtual", "--script", script("second.txt")],
+                          env=env, cwd=tmp, capture_output=True, timeout=RUN_TIMEOUT)
+    err = proc.stderr.decode(errors="replace")
+    check(proc.returncode == 0, f"exit code {proc.returncode}")
+    lines = [line for line in err.splitlines() if "no course content" in line]
+    check(len(lines) == 1 and missing in lines[0], f"stderr {err!r}")
+    check(load(tmp, "second.json")["displayed"] == "frm_startup", "the window did not open")
+
+
+def png_colours(path):
+    """How many different byte values the picture's pixel data holds (filters included)."""
+    import zlib
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat = 8, b""
+    while pos < len(data):
+        length = struct.unpack(">I", data[pos:pos + 4])[0]
+        kind = data[pos + 4:pos + 8]
+        if kind == b"IDAT":
+            idat += data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    return len(set(zlib.decompress(idat)))
+
+
+def case_film(tmp, env):
+    # On the sample course, real clock, no sound: the film's picture is on the stage.
+    proc = run(["--content", MINI, "--mute", "--script", script("film.txt")], env, tmp)
+    check(proc.returncode == 0, f"exit code {proc.returncode}")
+    check(load(tmp, "film.json")["displayed"] == "Frm_video", "the film was not on display")
+    shot = os.path.join(tmp, "film.png")
+    check_png(shot)
+    colours = png_colours(shot)
+    check(colours > 24, f"the film shows a uniform picture ({colours} byte values)")
+
+
 def main():
     cases = {
         "menu_help_exit": case_menu_help_exit,
@@ -247,6 +306,9 @@ def main():
         "stale_lock": case_stale_lock,
         "terminate": case_terminate,
         "dump_unwritable": case_dump_unwritable,
+        "terminal_tools": case_terminal_tools,
+        "no_content": case_no_content,
+        "film": case_film,
     }
     if CASE not in cases:
         fail(f"unknown case {CASE}")
