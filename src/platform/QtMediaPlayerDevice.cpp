@@ -7,19 +7,21 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 namespace course {
 
-QtMediaPlayerDevice::QtMediaPlayerDevice(QObject* parent)
-    : QObject(parent), m_player(new QMediaPlayer(this)), m_video(new QVideoWidget)
+QtMediaPlayerDevice::QtMediaPlayerDevice(bool withSound, QObject* parent)
+    : QObject(parent), m_player(new QMediaPlayer(this)), m_sink(new QVideoSink(this))
 {
     // Without an output device the film plays silently rather than waiting for one.
-    if (!QMediaDevices::defaultAudioOutput().isNull()) {
+    if (withSound && !QMediaDevices::defaultAudioOutput().isNull()) {
         m_audio = new QAudioOutput(this);
         m_player->setAudioOutput(m_audio);
     }
-    m_player->setVideoOutput(m_video.data());
+    m_player->setVideoSink(m_sink);
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, &QtMediaPlayerDevice::onVideoFrame);
 
     m_loadTimer.setSingleShot(true);
     connect(&m_loadTimer, &QTimer::timeout, this,
@@ -44,9 +46,6 @@ QtMediaPlayerDevice::QtMediaPlayerDevice(QObject* parent)
 QtMediaPlayerDevice::~QtMediaPlayerDevice()
 {
     m_player->stop();
-    // The stage only borrows the picture: it goes with the player, or its last frame
-    // would stay over whatever screen comes next.
-    delete m_video.data();
 }
 
 void QtMediaPlayerDevice::setFile(const QString& path)
@@ -101,9 +100,16 @@ void QtMediaPlayerDevice::stop()
     m_player->stop();
 }
 
-QWidget* QtMediaPlayerDevice::view()
+void QtMediaPlayerDevice::onVideoFrame(const QVideoFrame& frame)
 {
-    return m_video.data();
+    // Converted here, once per frame, on the CPU: painting then costs no more than any
+    // other picture of the stage.
+    QImage image = frame.isValid() ? frame.toImage() : QImage();
+    if (image.isNull() && m_frame.isNull())
+        return;
+    m_frame = std::move(image);
+    if (onFrame)
+        onFrame();
 }
 
 void QtMediaPlayerDevice::fail(const QString& why)

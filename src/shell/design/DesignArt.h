@@ -3,6 +3,7 @@
 // goodbye pictures, the main menu's assistant, the slideshow toggle, the games chooser's
 // four pictures, the clock lesson's dial and example clocks, the directions animation and
 // the drag icon. The content builder draws Help.gif, Exit.gif and Assistant.gif from here.
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -21,5 +22,8 @@ QImage designPicture(const QString& name, QSize size = {});
 // other names give their single picture. The microphone is one picture: its blinking is
 // the recorder's timer showing and hiding it.
 std::vector<QImage> designFrames(const QString& name);
+
+// The panel colour the help and exit screens stand on; their pictures are flattened onto it.
+inline const QColor kFramePanelColour{255, 248, 225};
 
 } // namespace course

@@ -4,10 +4,12 @@
 #include "platform/Platform.h"
 #include "platform/SoundDevice.h"
 #include "shell/content/ContentPaths.h"
+#include "shell/design/DesignArt.h"
 #include "shell/design/DesignPicture.h"
 #include "shell/screens/Globals.h"
 #include "shell/frames/MainMenu.h"
 #include "shell/screens/Navigator.h"
+#include "shell/screens/Repaint.h"
 #include "shell/sound/VoiceRecorder.h"
 
 #include <QFile>
@@ -54,8 +56,10 @@ void frm_startup::onActivate() { w(QStringLiteral("Timer1")).setEnabled(true); }
 void Frm_video::design(Design& d)
 {
     Widget& player = d.add(WidgetKind::MediaPlayer, QStringLiteral("MediaPlayer1"), -1, kWholeScreen);
-    if (platform().makeMediaPlayer)
+    if (platform().makeMediaPlayer) {
         player.mediaPlayer = platform().makeMediaPlayer();
+        player.mediaPlayer->onFrame = [] { RequestRepaint(); };
+    }
     d.timer(QStringLiteral("Timer1"), 100).onTick = [this] { checkEnd(); };
 }
 
@@ -97,7 +101,7 @@ void Frm_video::onKeyDown(int keyCode)
 void frm_about::design(Design& d)
 {
     Widget& img = d.add(WidgetKind::EffectImage, QStringLiteral("FXImage1"), -1, kWholeScreen);
-    img.backColor = QColor(255, 248, 225);
+    img.backColor = kFramePanelColour;
     img.setPicture(ContentOrDesignPicture(DataRoot + QStringLiteral("Data\\Exit.gif"), QStringLiteral("exit")));
     img.onNotify = [this](int) { w(QStringLiteral("FXImage1")).effect = false; };
     d.timer(QStringLiteral("Timer1"), 5000).onTick = [] {
@@ -118,7 +122,7 @@ void frm_about::onActivate() { w(QStringLiteral("Timer1")).setEnabled(true); }
 void frm_help::design(Design& d)
 {
     Widget& img = d.add(WidgetKind::EffectImage, QStringLiteral("FXImage1"), -1, kWholeScreen);
-    img.backColor = QColor(255, 248, 225);
+    img.backColor = kFramePanelColour;
     img.setPicture(ContentOrDesignPicture(DataRoot + QStringLiteral("Data\\Help.gif"), QStringLiteral("help")));
     img.onClick = [this](int) { UnloadScreen(*this); };
     img.onNotify = [this](int) { w(QStringLiteral("FXImage1")).effect = false; };

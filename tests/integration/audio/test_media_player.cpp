@@ -1,4 +1,5 @@
-// The intro film's player: a short film plays to its end; a missing film reports 0 and 0.
+// The intro film's player: a short film plays to its end, handing out its pictures; a
+// missing film reports 0 and 0.
 // COURSE_TEST_FILM names a film made by the test script (absent when ffmpeg is missing).
 #include "AudioTestSupport.h"
 
@@ -53,7 +54,8 @@ TEST(MediaPlayer, ShortFilmPlaysToItsEnd)
     if (film.isEmpty() || !QFile::exists(film))
         GTEST_SKIP() << "no test film (ffmpeg missing)";
     course::QtMediaPlayerDevice player;
-    ASSERT_NE(player.view(), nullptr);
+    int pictures = 0;
+    player.onFrame = [&] { pictures += !player.frame().isNull(); };
     player.setFile(film);
     EXPECT_FALSE(filmOver(player)) << "a loading film must keep the check waiting";
 
@@ -68,6 +70,10 @@ TEST(MediaPlayer, ShortFilmPlaysToItsEnd)
     if (audiotest::expectedServer() == "server") {
         EXPECT_GT(longest, 1.0);
         EXPECT_GT(player.position(), 1.0);
+    }
+    // A film that played handed out its pictures for the stage to paint.
+    if (longest > 1.0) {
+        EXPECT_GT(pictures, 0);
     }
     player.stop();
 }
