@@ -34,7 +34,11 @@ void QuizCycle::addCounters(Design& d, QRect trueTwips, QRect falseTwips)
         c.setCaption(QStringLiteral("0"));
         const QString sound = DataRoot + (name == &kTrue ? QStringLiteral("Data\\soundeffect\\True.wav")
                                                           : QStringLiteral("Data\\soundeffect\\False.wav"));
-        c.onCaptionChanged = [sound](int) { PlayAfterCurrent(sound); };
+        c.onCaptionChanged = [this, counter = *name, sound](int) {
+            // The child sees which count changed as well as hearing the verdict.
+            screen_.w(counter).startPulse();
+            PlayAfterCurrent(sound);
+        };
     }
 }
 

@@ -192,6 +192,27 @@ TEST_F(QuizCycleTest, EveryCounterChangeRequestsItsSoundAndTheCountGoesPastNine)
     EXPECT_EQ(requests().filter("False.wav").size(), 2);
 }
 
+TEST_F(QuizCycleTest, TheCounterThatChangesPulsesBrieflyAndTheOtherStaysStill)
+{
+    Frm_QuizProbe& s = open();
+    advance(1000);
+    struct Row {
+        const char* answer;
+        const char* pulsing;
+        const char* still;
+    };
+    for (const Row& row : {Row{"right1", "true_ansuer", "false_ansuer"}, Row{"wrongA2", "false_ansuer", "true_ansuer"}}) {
+        const qint64 at = clock.nowMs();
+        s.answerWith(row.answer);
+        EXPECT_TRUE(s.w(row.pulsing).isPulsing(at)) << row.answer;
+        EXPECT_FALSE(s.w(row.still).isPulsing(at)) << row.answer;
+        EXPECT_GT(s.w(row.pulsing).pulseAt(at + Widget::kPulseMs / 2), 0.9) << row.answer;
+        // Under half a second, then at rest.
+        EXPECT_FALSE(s.w(row.pulsing).isPulsing(at + 500)) << row.answer;
+        advance(1000);
+    }
+}
+
 TEST_F(QuizCycleTest, ARotationIsAlwaysCyclicAndPutsEachAnswerInEachSlotAboutAThirdOfTheTime)
 {
     for (const bool reseed : {true, false}) {

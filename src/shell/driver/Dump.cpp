@@ -81,7 +81,8 @@ QJsonObject DumpState()
             for (const SkinElement& e : doc->elements)
                 elements.append(QJsonObject{{"name", e.name}, {"rect", rect(e.rect)}});
         out["skin"] = QJsonObject{{"file", shown->skin().file}, {"loaded", bool(shown->skin().document)},
-                                  {"elements", elements}, {"animation", shown->skin().animation}};
+                                  {"elements", elements}, {"animation", shown->skin().animation},
+                                  {"held", QJsonArray::fromStringList(shown->skin().heldElements)}};
         QJsonArray widgets;
         const Widget* focus = shown->focusedTextBox();
         for (Widget* w : shown->widgets())

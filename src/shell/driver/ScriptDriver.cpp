@@ -138,18 +138,30 @@ bool ScriptDriver::execute(const QString& line)
             sendMouse(stage_, QEvent::MouseMove, stage_.toWindow(at), Qt::NoButton, Qt::NoButton);
         return true;
     }
-    if (cmd == QLatin1String("drag")) {
+    if (cmd == QLatin1String("drag") || cmd == QLatin1String("lift")) {
         const QStringList parts = arg.split(' ', Qt::SkipEmptyParts);
         QPointF from, to;
         if (parts.size() != 2 || !widgetCentre(parts[0], from) || !widgetCentre(parts[1], to)) {
-            qCWarning(lcDriver) << "drag needs two widgets on display:" << arg;
+            qCWarning(lcDriver) << cmd << "needs two widgets on display:" << arg;
             return false;
         }
         sendMouse(stage_, QEvent::MouseMove, stage_.toWindow(from), Qt::NoButton, Qt::NoButton);
         sendMouse(stage_, QEvent::MouseButtonPress, stage_.toWindow(from), Qt::LeftButton, Qt::LeftButton);
         for (int step = 1; step <= 4; ++step)
             sendMouse(stage_, QEvent::MouseMove, stage_.toWindow(from + (to - from) * step / 4.0), Qt::NoButton, Qt::LeftButton);
-        sendMouse(stage_, QEvent::MouseButtonRelease, stage_.toWindow(to), Qt::LeftButton, Qt::NoButton);
+        holdAt_ = stage_.toWindow(to);
+        holding_ = cmd == QLatin1String("lift");
+        if (!holding_)
+            sendMouse(stage_, QEvent::MouseButtonRelease, holdAt_, Qt::LeftButton, Qt::NoButton);
+        return true;
+    }
+    if (cmd == QLatin1String("drop")) {
+        if (!holding_) {
+            qCWarning(lcDriver) << "drop without a lift";
+            return false;
+        }
+        holding_ = false;
+        sendMouse(stage_, QEvent::MouseButtonRelease, holdAt_, Qt::LeftButton, Qt::NoButton);
         return true;
     }
     if (cmd == QLatin1String("key") || cmd == QLatin1String("type")) {

@@ -27,6 +27,8 @@ private:
 
     Stage& stage_;
     QStringList lines_;
+    QPointF holdAt_; // window position of a `lift` not yet dropped
+    bool holding_ = false;
     bool finished_ = false;
     int errors_ = 0;
 };

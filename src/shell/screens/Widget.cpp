@@ -6,6 +6,7 @@
 #include "shell/screens/EventScope.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace course {
 
@@ -148,6 +149,20 @@ void Widget::backspace()
     // A surrogate pair is one character to the child.
     const qsizetype cut = text_.size() >= 2 && text_.back().isLowSurrogate() ? 2 : 1;
     setText(text_.left(std::max<qsizetype>(0, text_.size() - cut)));
+}
+
+void Widget::startPulse() { pulseStartMs_ = scheduler_ ? scheduler_->nowMs() : 0; }
+
+bool Widget::isPulsing(qint64 nowMs) const
+{
+    return pulseStartMs_ >= 0 && nowMs >= pulseStartMs_ && nowMs < pulseStartMs_ + kPulseMs;
+}
+
+double Widget::pulseAt(qint64 nowMs) const
+{
+    if (!isPulsing(nowMs))
+        return 0;
+    return std::sin(M_PI * double(nowMs - pulseStartMs_) / kPulseMs);
 }
 
 void Widget::setValue(int v)

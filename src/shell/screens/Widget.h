@@ -132,6 +132,14 @@ public:
     bool dragAutomatic = false;
     Picture dragIcon;
 
+    // --- a short visual response to a change (the quiz counters): the stage draws the
+    // text swelling and settling for kPulseMs from now.
+    static constexpr int kPulseMs = 400;
+    void startPulse();
+    bool isPulsing(qint64 nowMs) const;
+    // 0 at rest, rising to 1 and back over the pulse.
+    double pulseAt(qint64 nowMs) const;
+
     // --- devices placed on the stage
     std::unique_ptr<MediaPlayerDevice> mediaPlayer;
     std::unique_ptr<course::FlashPlayer> flashPlayer;
@@ -156,6 +164,7 @@ public:
 
 private:
     void restartTimer();
+    qint64 pulseStartMs_ = -1;
 
     QString caption_, text_;
     Picture picture_;

@@ -5,6 +5,7 @@
 #include "shell/stage/SkinFile.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace course {
@@ -19,6 +20,9 @@ struct SkinState {
     qint64 animationStartMs = 0;
     QString hoverElement;
     QString pressedElement;
+    // Buttons whose action is still running (waiting for narration): drawn pressed until
+    // it has run, so that the child sees the press was taken.
+    QStringList heldElements;
 
     // Loads "Skn\" & file from the content root (documents are cached). A missing or broken
     // skin leaves a plain screen and logs one line.

@@ -1,7 +1,6 @@
 #include "shell/stage/Stage.h"
 
 #include "platform/FlashPlayer.h"
-#include "platform/MediaPlayerDevice.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "shell/screens/EventScope.h"
@@ -36,6 +35,8 @@ int vbShift(Qt::KeyboardModifiers m)
 {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
+
+qint64 now() { return platform().scheduler ? platform().scheduler->nowMs() : 0; }
 
 int vbButton(Qt::MouseButtons b)
 {
@@ -102,22 +103,27 @@ Widget* Stage::widgetAt(Screen& s, const QPointF& designPx) const
     return nullptr;
 }
 
+Widget* Stage::dropTarget(Screen& s, const Widget& source) const
+{
+    Widget* target = widgetAt(s, pointer_);
+    return target && target != &source && target->onDrop ? target : nullptr;
+}
+
 void Stage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
     Screen* s = Navigator::instance().displayed();
+    p.fillRect(rect(), s ? StagePainter::edgeColour(*s) : QColor(Qt::black));
     if (!s)
         return;
     const double sc = scale();
     p.translate(toWindow(QPointF(0, 0)));
     p.scale(sc, sc);
-    const qint64 now = platform().scheduler ? platform().scheduler->nowMs() : 0;
-    StagePainter painter(p, now);
+    StagePainter painter(p, now());
     painter.paintScreen(*s);
     if (dragging_) {
         if (Widget* src = resolve(dragSource_))
-            painter.paintDragIcon(*src, pointer_);
+            painter.paintDrag(*src, dragImage_, pointer_, dropTarget(*s, *src));
     }
     updateAnimationTimer();
 }
@@ -125,8 +131,7 @@ void Stage::paintEvent(QPaintEvent*)
 void Stage::updateAnimationTimer()
 {
     Screen* s = Navigator::instance().displayed();
-    const qint64 now = platform().scheduler ? platform().scheduler->nowMs() : 0;
-    const bool animating = s && StagePainter::hasAnimation(*s, now);
+    const bool animating = s && StagePainter::hasAnimation(*s, now());
     if (animating && !animationTimer_.isActive())
         animationTimer_.start();
     else if (!animating && animationTimer_.isActive())
@@ -143,7 +148,7 @@ void Stage::syncDeviceViews()
         if (!s->isLoaded())
             continue;
         for (Widget* w : s->widgets()) {
-            QWidget* view = w->mediaPlayer ? w->mediaPlayer->view() : w->flashPlayer ? w->flashPlayer->view() : nullptr;
+            QWidget* view = w->flashPlayer ? w->flashPlayer->view() : nullptr;
             if (!view)
                 continue;
             if (view->parentWidget() != this)
@@ -188,8 +193,11 @@ void Stage::mouseMoveEvent(QMouseEvent* e)
     EventScope scope;
     pointer_ = toDesign(e->position());
     if (dragSource_.valid()) {
-        if (!dragging_ && (pointer_ - pressPos_).manhattanLength() > 4)
+        if (!dragging_ && (pointer_ - pressPos_).manhattanLength() > 4) {
             dragging_ = true;
+            if (Widget* src = resolve(dragSource_))
+                dragImage_ = StagePainter::liftWidget(*s, *src, scale() * devicePixelRatioF(), now());
+        }
         if (dragging_) {
             update();
             return;
@@ -233,11 +241,12 @@ void Stage::mouseReleaseEvent(QMouseEvent* e)
     const WidgetRef source = dragSource_;
     pressed_ = dragSource_ = {};
     dragging_ = false;
+    dragImage_ = QImage();
 
     if (wasDragging) {
         Widget* src = resolve(source);
-        Widget* target = widgetAt(*s, pointer_);
-        if (src && target && target != src && target->onDrop) {
+        Widget* target = src ? dropTarget(*s, *src) : nullptr;
+        if (target) {
             auto handler = target->onDrop;
             handler(target->index, *src, twips.x() - target->geometry.left(), twips.y() - target->geometry.top());
         }
@@ -272,8 +281,14 @@ void Stage::mouseReleaseEvent(QMouseEvent* e)
         return;
     const QString name = el->name;
     s->onSkinElementRelease(name, vbButton(e->button()), twips.x(), twips.y());
-    if (name == pressedElement && s->isLoaded())
-        s->onSkinPress(name);
+    if (name != pressedElement || !s->isLoaded())
+        return;
+    // The action may wait for narration first: the button stays pressed until it has run.
+    s->skin().heldElements.append(name);
+    update();
+    s->onSkinPress(name);
+    s->skin().heldElements.removeOne(name);
+    update();
 }
 
 void Stage::leaveEvent(QEvent*)

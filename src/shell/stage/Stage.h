@@ -2,6 +2,7 @@
 // The one window of the course: it draws the screen on display from its models on the
 // 800 x 600 design (12000 x 9000 twips), scaled uniformly to the window with letterboxing,
 // and turns pointer and key input into the screen's events through the same mapping.
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -42,12 +43,15 @@ private:
     };
     Widget* resolve(const WidgetRef& ref) const;
     Widget* widgetAt(Screen& s, const QPointF& designPx) const;
+    // The widget under the pointer that takes the dragged source, if any.
+    Widget* dropTarget(Screen& s, const Widget& source) const;
     void updateAnimationTimer();
 
     QTimer animationTimer_;
     WidgetRef pressed_, dragSource_;
     QPointF pressPos_, pointer_;
     bool dragging_ = false;
+    QImage dragImage_;
     bool pressedOnSkin_ = false;
 };
 

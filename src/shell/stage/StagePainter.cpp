@@ -1,10 +1,18 @@
 #include "shell/stage/StagePainter.h"
 
+#include "platform/MediaPlayerDevice.h"
 #include "shell/stage/ArabicText.h"
+#include "shell/stage/HoverHighlight.h"
 #include "shell/screens/Screen.h"
 
 #include <QBitmap>
+#include <QHash>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QStyle>
+#include <QTextLayout>
 #include <QTextOption>
 
 namespace course {
@@ -15,6 +23,13 @@ constexpr double kTwips = 15.0;
 QRectF designRect(const QRect& twips)
 {
     return QRectF(twips.left() / kTwips, twips.top() / kTwips, twips.width() / kTwips, twips.height() / kTwips);
+}
+
+// Screens without a skin (film, help, exit) stand on black; a skin that failed to load
+// leaves a plain grey screen.
+QColor plainScreenColour(const Screen& s)
+{
+    return s.designSkinFile().isEmpty() ? QColor(Qt::black) : QColor(128, 128, 128);
 }
 
 QRectF fitted(const QSizeF& image, const QRectF& box)
@@ -31,9 +46,41 @@ bool StagePainter::hasAnimation(Screen& s, qint64 now)
     if (s.skin().animationRunning(now))
         return true;
     for (Widget* w : s.widgets())
-        if (w->visible && w->isAnimating() && w->picture() && w->picture()->frames.size() > 1)
+        if (w->visible && ((w->isAnimating() && w->picture() && w->picture()->frames.size() > 1) || w->isPulsing(now)))
             return true;
     return false;
+}
+
+QColor StagePainter::edgeColour(Screen& s)
+{
+    const auto& doc = s.skin().document;
+    if (!doc) {
+        // A panel over the whole screen (help, exit) is its background.
+        for (Widget* w : s.widgets())
+            if (w->visible && w->backColor.isValid() && w->geometry.contains(QRect(0, 0, 12000, 9000)))
+                return w->backColor;
+        return plainScreenColour(s);
+    }
+    const QImage& bg = doc->background;
+    if (bg.isNull())
+        return doc->color;
+    // Skins are few and their backgrounds fixed: one mean per picture.
+    static QHash<qint64, QColor> known;
+    if (const auto it = known.constFind(bg.cacheKey()); it != known.constEnd())
+        return *it;
+    const QImage img = bg.convertToFormat(QImage::Format_RGB32);
+    qint64 r = 0, g = 0, b = 0, n = 0;
+    auto add = [&](int x, int y) {
+        const QRgb c = img.pixel(x, y);
+        r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+    };
+    for (int x = 0; x < img.width(); ++x)
+        add(x, 0), add(x, img.height() - 1);
+    for (int y = 1; y + 1 < img.height(); ++y)
+        add(0, y), add(img.width() - 1, y);
+    const QColor mean = n ? QColor(int(r / n), int(g / n), int(b / n)) : doc->color;
+    known.insert(bg.cacheKey(), mean);
+    return mean;
 }
 
 void StagePainter::paintScreen(Screen& s)
@@ -80,9 +127,7 @@ void StagePainter::paintSkin(Screen& s)
 {
     const SkinState& skin = s.skin();
     if (!skin.document) {
-        // Screens without a skin (film, help, exit) stand on black; a skin that failed to
-        // load leaves a plain grey screen.
-        p_.fillRect(QRectF(0, 0, 800, 600), s.designSkinFile().isEmpty() ? QColor(Qt::black) : QColor(128, 128, 128));
+        p_.fillRect(QRectF(0, 0, 800, 600), plainScreenColour(s));
         return;
     }
     const SkinDocument& doc = *skin.document;
@@ -92,7 +137,7 @@ void StagePainter::paintSkin(Screen& s)
     for (const SkinElement& e : doc.elements) {
         if (e.kind != SkinElement::Button)
             continue;
-        const bool pressed = skin.pressedElement == e.name && skin.hoverElement == e.name;
+        const bool pressed = (skin.pressedElement == e.name && skin.hoverElement == e.name) || skin.heldElements.contains(e.name);
         const bool hover = skin.hoverElement == e.name;
         const QImage& art = pressed && !e.pressed.isNull() ? e.pressed
                             : (hover || pressed) && !e.hover.isNull() ? e.hover
@@ -123,7 +168,7 @@ void StagePainter::paintText(const Widget& w, const QRectF& r, const QString& st
         for (QChar& c : text)
             if (c >= u'0' && c <= u'9')
                 c = QChar(char16_t(0x0660 + (c.unicode() - u'0')));
-    p_.setFont(fontFor(w.font));
+    const QFont font = fontFor(w.font);
     QTextOption opt;
     int align = w.alignment;
     // Left and right mean the screen's sides, whatever the text's direction.
@@ -132,15 +177,67 @@ void StagePainter::paintText(const Widget& w, const QRectF& r, const QString& st
     opt.setAlignment(Qt::Alignment(align));
     opt.setWrapMode(w.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     opt.setTextDirection(w.rightToLeft || text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    if (w.highlightColor.isValid()) {
-        p_.setPen(w.highlightColor);
-        for (int dx = -2; dx <= 2; dx += 2)
-            for (int dy = -2; dy <= 2; dy += 2)
-                if (dx || dy)
-                    p_.drawText(r.translated(dx, dy), text, opt);
+
+    QTextLayout layout(text, font);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(r.width());
+        // A line wider than the box (no wrapping) overflows evenly as the alignment says.
+        double x = 0;
+        if (line.naturalTextWidth() > r.width()) {
+            const double extra = line.naturalTextWidth() - r.width();
+            line.setLineWidth(line.naturalTextWidth());
+            const Qt::Alignment h = QStyle::visualAlignment(opt.textDirection(), opt.alignment()) & Qt::AlignHorizontal_Mask;
+            x = h & Qt::AlignLeft ? 0 : h & Qt::AlignRight ? -extra : -extra / 2;
+        }
+        line.setPosition(QPointF(x, height));
+        height += line.height();
     }
+    layout.endLayout();
+    double top = r.top();
+    if (align & Qt::AlignVCenter)
+        top += (r.height() - height) / 2;
+    else if (align & Qt::AlignBottom)
+        top += r.height() - height;
+    const QPointF origin(r.left(), top);
+
+    p_.save();
+    if (const double pulse = w.pulseAt(now_); pulse > 0) {
+        // Swells by up to a third and settles: a counter that just changed.
+        const double k = 1 + pulse / 3;
+        p_.translate(r.center());
+        p_.scale(k, k);
+        p_.translate(-r.center());
+    }
+    if (w.highlightColor.isValid())
+        paintGlow(layout, origin, font, w.highlightColor);
     p_.setPen(w.foreColor);
-    p_.drawText(r, text, opt);
+    layout.draw(&p_, origin);
+    p_.restore();
+}
+
+void StagePainter::paintGlow(const QTextLayout& layout, const QPointF& origin, const QFont& font, const QColor& color)
+{
+    // One outline around the glyphs, as thick as the font is large; the hover colour
+    // (yellow) glows twice as wide as the rest colours the lessons leave behind.
+    QPainterPath outline;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            outline.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
+    }
+    const double em = QFontMetricsF(font).ascent();
+    const double width = em * (color == kHighlightYellow ? 0.22 : 0.11);
+    p_.save();
+    p_.translate(origin);
+    p_.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p_.setBrush(color);
+    p_.drawPath(outline);
+    p_.restore();
 }
 
 void StagePainter::paintPicture(const Widget& w, const QRectF& r)
@@ -246,22 +343,60 @@ void StagePainter::paintWidget(const Widget& w, bool focused)
         p_.drawPolygon(QPolygonF{{QPointF(cx - hw, down.top() + 3), QPointF(cx + hw, down.top() + 3), QPointF(cx, down.bottom() - 3)}});
         break;
     }
+    case WidgetKind::MediaPlayer:
+        if (w.mediaPlayer) {
+            const QImage frame = w.mediaPlayer->frame();
+            if (!frame.isNull())
+                p_.drawImage(fitted(frame.size(), r), frame);
+        }
+        break;
     default:
         break; // timers, devices and views drawn by their own widgets
     }
 }
 
-void StagePainter::paintDragIcon(const Widget& source, const QPointF& pos)
+void StagePainter::paintDrag(const Widget& source, const QImage& lifted, const QPointF& pos, const Widget* target)
 {
-    if (source.dragIcon) {
-        const QImage& img = source.dragIcon->frames.front();
-        p_.drawImage(QRectF(pos - QPointF(img.width() / 2.0, img.height() / 2.0), QSizeF(img.size())), img);
-        return;
+    if (target) {
+        // The place the dragged widget would land on.
+        const QRectF t = designRect(target->geometry).adjusted(-2, -2, 2, 2);
+        p_.setPen(QPen(QColor(255, 140, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p_.setBrush(QColor(255, 235, 120, 90));
+        p_.drawRoundedRect(t, 6, 6);
     }
     const QRectF r = designRect(source.geometry);
-    p_.setPen(QPen(QColor(40, 40, 40), 1, Qt::DashLine));
-    p_.setBrush(Qt::NoBrush);
-    p_.drawRect(QRectF(pos - QPointF(r.width() / 2, r.height() / 2), r.size()));
+    const QRectF under(pos - QPointF(r.width() / 2, r.height() / 2), r.size());
+    if (!lifted.isNull()) {
+        // What the widget shows, lifted off the screen: a soft shadow and a slight fade.
+        p_.fillRect(under.translated(3, 4), QColor(0, 0, 0, 50));
+        p_.setOpacity(0.9);
+        p_.drawImage(under, lifted);
+        p_.setOpacity(1);
+        p_.setPen(QPen(QColor(255, 140, 0), 2));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(under);
+    } else {
+        p_.setPen(QPen(QColor(40, 40, 40), 1, Qt::DashLine));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(under);
+    }
+    if (source.dragIcon) {
+        const QImage& img = source.dragIcon->frames.front();
+        p_.drawImage(QRectF(pos, QSizeF(img.size()) / 2), img);
+    }
+}
+
+QImage StagePainter::liftWidget(Screen& s, const Widget& w, double scale, qint64 nowMs)
+{
+    const QRectF r = designRect(w.geometry);
+    const QSize px = (r.size() * scale).toSize().expandedTo(QSize(1, 1));
+    QImage image(px, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(scale, scale);
+    p.translate(-r.topLeft());
+    StagePainter(p, nowMs).paintScreen(s);
+    return image;
 }
 
 } // namespace course

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Walks the alphabet lesson and its spelling test with a driver script and checks the dumps.
+"""Walks the alphabet lesson and its spelling test with driver scripts and checks the dumps.
 
 usage: check_lessons.py PROGRAM FIXTURE_TREE SCRIPT_DIR [SHOT_DIR]
 
@@ -24,6 +24,7 @@ def places(dump):
 def main():
     with tempfile.TemporaryDirectory(prefix="lessons-") as tmp:
         load = run_script(PROGRAM, TREE, os.path.join(SCRIPTS, "walk.txt"), tmp)
+        run_script(PROGRAM, TREE, os.path.join(SCRIPTS, "held.txt"), tmp)
 
         check(load("menu.json")["displayed"] == "Frm_Main", "the walk does not start at the menu")
 
@@ -71,7 +72,13 @@ def main():
         check(end["displayed"] == "Frm_Main", f"after ButExit {end['displayed']}")
         check(sounds(end) == ["retuern.wav"], f"leaving sounds {sounds(end)}")
 
-        for shot in ("letter.png", "spelling.png", "right.png"):
+        held = load("held.json")
+        check(held["displayed"] == "Frm_Hega" and held["skin"]["held"] == ["ButExit"],
+              f"while ButExit waits for the introduction: {held['displayed']} {held['skin'].get('held')}")
+        left = load("left.json")
+        check(left["displayed"] == "Frm_Main", f"after the introduction ButExit left for {left['displayed']}")
+
+        for shot in ("letter.png", "glow.png", "spelling.png", "drag.png", "right.png", "pulse.png", "held.png"):
             path = os.path.join(tmp, shot)
             check(os.path.exists(path) and os.path.getsize(path) > 1000, f"{shot} was not saved")
             if SHOTS:
