@@ -48,7 +48,11 @@ void Builder::finishSoundEffects()
 
 void Builder::designPictures()
 {
-    tree.writeGif(QStringLiteral("Data\\Help.gif"), {course::designPicture(QStringLiteral("help"))});
-    tree.writeGif(QStringLiteral("Data\\Exit.gif"), {course::designPicture(QStringLiteral("exit"))});
+    // At twice their design size, so that they stay sharp on the full-screen stage, on the
+    // panel colour their screens stand on (no white corners).
+    tree.writeGif(QStringLiteral("Data\\Help.gif"), {course::designPicture(QStringLiteral("help"), QSize(1280, 960))}, 250,
+                  course::kFramePanelColour);
+    tree.writeGif(QStringLiteral("Data\\Exit.gif"), {course::designPicture(QStringLiteral("exit"), QSize(800, 600))}, 250,
+                  course::kFramePanelColour);
     tree.writeGif(QStringLiteral("Data\\Assistant.gif"), course::designFrames(QStringLiteral("assistant")), 180);
 }

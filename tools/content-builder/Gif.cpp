@@ -106,21 +106,21 @@ void put16(QByteArray& b, int v) { b.append(char(v & 0xff)); b.append(char((v >>
 
 } // namespace
 
-QByteArray encodeGif(const std::vector<QImage>& input, int delayMs)
+QByteArray encodeGif(const std::vector<QImage>& input, int delayMs, QColor matte)
 {
     std::vector<QImage> frames;
     for (const QImage& f : input) {
-        // Flatten onto white: the course shows the pictures on light panels.
+        // Flattened onto the colour the picture will stand on.
         QImage flat(f.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
+        flat.fill(matte);
         QImage argb = f.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < f.height(); ++y) {
             const QRgb* s = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
             QRgb* d = reinterpret_cast<QRgb*>(flat.scanLine(y));
             for (int x = 0; x < f.width(); ++x) {
                 const int a = qAlpha(s[x]);
-                d[x] = qRgb((qRed(s[x]) * a + 255 * (255 - a)) / 255, (qGreen(s[x]) * a + 255 * (255 - a)) / 255,
-                            (qBlue(s[x]) * a + 255 * (255 - a)) / 255);
+                d[x] = qRgb((qRed(s[x]) * a + matte.red() * (255 - a)) / 255, (qGreen(s[x]) * a + matte.green() * (255 - a)) / 255,
+                            (qBlue(s[x]) * a + matte.blue() * (255 - a)) / 255);
             }
         }
         frames.push_back(flat);

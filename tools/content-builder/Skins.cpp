@@ -518,8 +518,10 @@ static std::vector<SkinPlan> skinPlans()
         s.panels = {QRect(610, 60, 170, 150), QRect(650, 226, 100, 70)};
         for (int x : {410, 220, 30}) { s.panels.push_back(QRect(x + 10, 62, 160, 128)); s.panels.push_back(QRect(x, 196, 180, 50)); }
         const auto rows = readTable(D, QStringLiteral("hega.tsv"));
+        // Two rows of fourteen keys, 53 pixels apart, centred on the screen, reading from the right.
+        constexpr int kPitch = 53, kKey = 50, kFirstLeft = (800 + 13 * kPitch - kKey) / 2;
         for (int i = 0; i < 28; ++i)
-            s.buttons.push_back({QStringLiteral("Ch%1").arg(i + 1), QRect(746 - (i % 14) * 53, 316 + (i / 14) * 58, 50, 52), rows[size_t(i)][0],
+            s.buttons.push_back({QStringLiteral("Ch%1").arg(i + 1), QRect(kFirstLeft - (i % 14) * kPitch, 316 + (i / 14) * 58, kKey, 52), rows[size_t(i)][0],
                                  QColor::fromHsv((i * 13) % 360, 150, 235), {}, Look::Key});
         bottomBar(s, recorder);
         all.push_back(s);

@@ -1,12 +1,40 @@
 // The songs of Data\Set: small Flash movies of moving shapes over a children's tune.
+#include "Art.h"
 #include "Builder.h"
 #include "Tables.h"
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QTransform>
 #include <QtEndian>
 #ifdef BUILDER_HAVE_SWF
 #include "SwfWriter.h"
 #endif
 
 namespace {
+
+#ifdef BUILDER_HAVE_SWF
+// One letter's outlines in the course's Arabic face, centred, `size` pixels at its largest.
+std::vector<std::vector<QPointF>> letterContours(const QString& letter, double size)
+{
+    QPainterPath path;
+    path.addText(0, 0, arabicFont(size * 2, true), letter);
+    const QRectF b = path.boundingRect();
+    if (b.isEmpty())
+        return {};
+    const double k = size / std::max(b.width(), b.height());
+    QTransform t;
+    t.scale(k, k);
+    t.translate(-b.center().x(), -b.center().y());
+    std::vector<std::vector<QPointF>> contours;
+    for (const QPolygonF& poly : path.toSubpathPolygons(t)) {
+        std::vector<QPointF> pts(poly.begin(), poly.end());
+        if (pts.size() > 1 && pts.front() == pts.back())
+            pts.pop_back();
+        contours.push_back(std::move(pts));
+    }
+    return contours;
+}
+#endif
 
 #ifndef BUILDER_HAVE_SWF
 // Without the project's SWF writer: a still, silent movie of the right size, so the songs
@@ -59,14 +87,21 @@ void Builder::songs()
         song.frameCount = std::max(24, int(tune.samples.size() * 12 / 11025) + 6);
         song.sampleRate = 11025;
         for (float v : tune.samples) song.samples.push_back(qint16(std::clamp(v, -1.0f, 1.0f) * 32000));
+        // The letters song shows letters; the others dance with shapes.
+        const bool letters = r[0] == QLatin1String("song1");
+        const QString alphabet = QStringLiteral("أبتثجح");
         for (int k = 0; k < 6; ++k) {
             swf::MovingShape s;
             s.kind = swf::MovingShape::Kind((k + i) % 4);
+            if (letters) {
+                s.kind = swf::MovingShape::Contours;
+                s.contours = letterContours(alphabet.mid(k, 1), 56 + (k % 3) * 10);
+            }
             s.color = palette[(k + i) % 5];
             s.size = 40 + (k % 3) * 14;
             s.from = QPointF(40 + k * 64, k % 2 ? 40 : 230);
             s.to = QPointF(360 - k * 56, k % 2 ? 220 : 50);
-            s.turns = k % 3;
+            s.turns = letters ? 0 : k % 3; // letters stay upright to be read
             song.shapes.push_back(s);
         }
         song.compressed = i != 1; // one plain "FWS" movie beside the compressed ones

@@ -109,9 +109,9 @@ void ContentTree::writeImage(const QString& contentPath, const QImage& image)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-void ContentTree::writeGif(const QString& contentPath, const std::vector<QImage>& frames, int delayMs)
+void ContentTree::writeGif(const QString& contentPath, const std::vector<QImage>& frames, int delayMs, QColor matte)
 {
-    writeBytes(contentPath, encodeGif(frames, delayMs));
+    writeBytes(contentPath, encodeGif(frames, delayMs, matte));
 }
 
 int ContentTree::fileCount() const

@@ -3,6 +3,7 @@
 // Every real folder is created once, with the first spelling that names it; later paths
 // that spell it in another case land in the same folder, as on the original file system.
 #include <QByteArray>
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -33,7 +34,7 @@ public:
     void writeIni(const QString& contentPath, const IniText& ini);
     // BMP, JPG or PNG by the extension.
     void writeImage(const QString& contentPath, const QImage& image);
-    void writeGif(const QString& contentPath, const std::vector<QImage>& frames, int delayMs = 250);
+    void writeGif(const QString& contentPath, const std::vector<QImage>& frames, int delayMs = 250, QColor matte = Qt::white);
     void makeFolder(const QString& contentPath);
 
     QString root() const { return m_root; }

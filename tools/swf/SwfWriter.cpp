@@ -154,6 +154,39 @@ Outline circle(double r)
     return o;
 }
 
+double signedArea(const std::vector<QPointF>& pts)
+{
+    double a = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const QPointF& p = pts[i];
+        const QPointF& q = pts[(i + 1) % pts.size()];
+        a += p.x() * q.y() - q.x() * p.y();
+    }
+    return a / 2;
+}
+
+// The fill lies on the right of every edge: the largest outline must run clockwise on
+// screen (y down); the others keep their sense relative to it, so holes stay empty.
+std::vector<Outline> contourOutlines(const std::vector<std::vector<QPointF>>& contours)
+{
+    const std::vector<QPointF>* largest = nullptr;
+    for (const auto& c : contours)
+        if (c.size() >= 3 && (!largest || std::abs(signedArea(c)) > std::abs(signedArea(*largest))))
+            largest = &c;
+    if (!largest)
+        return {};
+    const bool reverse = signedArea(*largest) < 0;
+    std::vector<Outline> outlines;
+    for (auto c : contours) {
+        if (c.size() < 3)
+            continue;
+        if (reverse)
+            std::reverse(c.begin(), c.end());
+        outlines.push_back(polygon(c));
+    }
+    return outlines;
+}
+
 Outline outlineFor(MovingShape::Kind kind, double size)
 {
     const double r = size / 2;
@@ -179,14 +212,23 @@ Outline outlineFor(MovingShape::Kind kind, double size)
             pts.emplace_back(x * r / 17, -(y + 2.5) * r / 17);
         }
         break;
+    case MovingShape::Contours:
+        break;
     }
     return polygon(pts);
 }
 
 QByteArray defineShape(quint16 id, const MovingShape& shape)
 {
-    const Outline o = outlineFor(shape.kind, std::max(1.0, shape.size));
-    const qint32 half = qint32(qCeil(std::max(1.0, shape.size) / 2 * kTwips * 1.1));
+    const std::vector<Outline> outlines = shape.kind == MovingShape::Contours
+                                              ? contourOutlines(shape.contours)
+                                              : std::vector<Outline>{outlineFor(shape.kind, std::max(1.0, shape.size))};
+    double reach = std::max(1.0, shape.size) / 2;
+    if (shape.kind == MovingShape::Contours)
+        for (const auto& c : shape.contours)
+            for (const QPointF& p : c)
+                reach = std::max({reach, std::abs(p.x()), std::abs(p.y())});
+    const qint32 half = qint32(qCeil(reach * kTwips * 1.1));
 
     QByteArray body;
     putU16(body, id);
@@ -199,34 +241,39 @@ QByteArray defineShape(quint16 id, const MovingShape& shape)
     BitWriter w;
     w.bits(1, 4); // fill index bits
     w.bits(0, 4); // line index bits
-    // Style change: move to the start and fill on the right of the outline.
-    w.bits(0, 1);
-    w.bits(0b00101, 5); // new styles, line style, fill 1, fill 0, move to
-    const int mb = signedBits({o.start.x(), o.start.y()});
-    w.bits(quint32(mb), 5);
-    w.sbits(o.start.x(), mb);
-    w.sbits(o.start.y(), mb);
-    w.bits(1, 1); // fill style 1 = the only fill
-    QPoint at = o.start;
-    for (const Outline::Step& s : o.steps) {
-        w.bits(1, 1); // edge record
-        if (s.curve) {
-            const QPoint c = s.control - at, a = s.anchor - s.control;
-            const int n = std::max(2, signedBits({c.x(), c.y(), a.x(), a.y()}));
-            w.bits(0, 1);
-            w.bits(quint32(n - 2), 4);
-            for (int v : {c.x(), c.y(), a.x(), a.y()})
-                w.sbits(v, n);
-        } else {
-            const QPoint d = s.anchor - at;
-            const int n = std::max(2, signedBits({d.x(), d.y()}));
-            w.bits(1, 1);
-            w.bits(quint32(n - 2), 4);
-            w.bits(1, 1); // general line: both deltas
-            w.sbits(d.x(), n);
-            w.sbits(d.y(), n);
+    bool first = true;
+    for (const Outline& o : outlines) {
+        // Style change: move to the start (the first also sets the fill on the right).
+        w.bits(0, 1);
+        w.bits(first ? 0b00101 : 0b00001, 5); // new styles, line style, fill 1, fill 0, move to
+        const int mb = signedBits({o.start.x(), o.start.y()});
+        w.bits(quint32(mb), 5);
+        w.sbits(o.start.x(), mb);
+        w.sbits(o.start.y(), mb);
+        if (first)
+            w.bits(1, 1); // fill style 1 = the only fill
+        first = false;
+        QPoint at = o.start;
+        for (const Outline::Step& s : o.steps) {
+            w.bits(1, 1); // edge record
+            if (s.curve) {
+                const QPoint c = s.control - at, a = s.anchor - s.control;
+                const int n = std::max(2, signedBits({c.x(), c.y(), a.x(), a.y()}));
+                w.bits(0, 1);
+                w.bits(quint32(n - 2), 4);
+                for (int v : {c.x(), c.y(), a.x(), a.y()})
+                    w.sbits(v, n);
+            } else {
+                const QPoint d = s.anchor - at;
+                const int n = std::max(2, signedBits({d.x(), d.y()}));
+                w.bits(1, 1);
+                w.bits(quint32(n - 2), 4);
+                w.bits(1, 1); // general line: both deltas
+                w.sbits(d.x(), n);
+                w.sbits(d.y(), n);
+            }
+            at = s.anchor;
         }
-        at = s.anchor;
     }
     w.bits(0, 6); // end of shape
     body += w.finish();
