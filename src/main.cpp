@@ -66,7 +66,7 @@ namespace {
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> code = RunTerminalTool(argc, argv))
+    if (const std::optional<int> code = RunTerminalTool(argc, argv, QStringLiteral(COURSE_VERSION)))
         return *code;
 #ifdef COURSE_HAVE_FLASH
     prepareFlashBeforeApplication();

@@ -59,7 +59,7 @@ int IniGetTool(const QStringList& args)
     return 0;
 }
 
-std::optional<int> RunTerminalTool(int argc, char** argv)
+std::optional<int> RunTerminalTool(int argc, char** argv, const QString& version)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
@@ -75,7 +75,7 @@ std::optional<int> RunTerminalTool(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("arabic-course"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(COURSE_VERSION));
+    QCoreApplication::setApplicationVersion(version);
     cli.parser.process(app); // --help, --version and unknown options end here
     if (cli.parser.isSet(cli.iniGet))
         return IniGetTool(cli.parser.positionalArguments());

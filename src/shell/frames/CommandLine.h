@@ -20,7 +20,7 @@ struct CommandLine {
 
 // Runs a terminal tool when the command line asks for one and returns its exit code;
 // nullopt when the program should go on to open its window.
-std::optional<int> RunTerminalTool(int argc, char** argv);
+std::optional<int> RunTerminalTool(int argc, char** argv, const QString& version);
 
 // --ini-get FILE SECTION KEY: prints what the course reads there; 2 with a usage line
 // when the arguments are not exactly those three.

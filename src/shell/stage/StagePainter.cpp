@@ -231,7 +231,7 @@ void StagePainter::paintGlow(const QTextLayout& layout, const QPointF& origin, c
             outline.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
     }
     const double em = QFontMetricsF(font).ascent();
-    const double width = em * (color == kHighlightYellow ? 0.22 : 0.11);
+    const double width = em * (color == kHighlightYellow ? 0.15 : 0.08);
     p_.save();
     p_.translate(origin);
     p_.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
