@@ -129,7 +129,7 @@ int main(int argc, char** argv)
     song.width = kWidth;
     song.height = kHeight;
     song.frameCount = 120;
-    song.shapes.push_back({swf::MovingShape::Circle, kShape, 80, {60, 137}, {340, 137}, 0});
+    song.shapes.push_back({swf::MovingShape::Circle, kShape, 80, {60, 137}, {340, 137}, 0, {}});
     song.samples.assign(size_t(song.sampleRate) * 10, 0);
     const QString movie = dir.filePath("song.swf");
     QFile f(movie);

@@ -10,13 +10,13 @@ namespace swf {
 
 struct MovingShape {
     enum Kind { Circle, Square, Star, Heart, Contours } kind = Circle;
-    // Contours: closed outlines around the centre in pixels (a letter's glyph, say); holes
-    // run the other way round from the outer outlines. `size` is then unused.
-    std::vector<std::vector<QPointF>> contours;
     QColor color;
     double size = 60;          // pixels
     QPointF from, to;          // centre at the first and at the last frame (pixels)
     double turns = 0;          // whole rotations over the movie
+    // Contours: closed outlines around the centre in pixels (a letter's glyph, say); holes
+    // run the other way round from the outer outlines. `size` is then unused.
+    std::vector<std::vector<QPointF>> contours;
 };
 
 struct Song {

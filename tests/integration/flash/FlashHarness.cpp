@@ -19,7 +19,7 @@ swf::Song movingSong(QColor shapeColor, swf::MovingShape::Kind kind, double seco
     s.frameRate = 12;
     s.frameCount = std::max(2, int(seconds * s.frameRate));
     s.background = QColor(255, 250, 220);
-    s.shapes.push_back({kind, shapeColor, 70, {60, 137}, {340, 137}, 0});
+    s.shapes.push_back({kind, shapeColor, 70, {60, 137}, {340, 137}, 0, {}});
     if (withSound) {
         s.sampleRate = 11025;
         s.samples.resize(size_t(seconds * s.sampleRate));

@@ -16,7 +16,7 @@ swf::Song shortSong(bool compressed)
     s.frameCount = 5;
     s.frameRate = 10;
     s.compressed = compressed;
-    s.shapes.push_back({swf::MovingShape::Star, Qt::red, 30, {10, 10}, {90, 90}, 0});
+    s.shapes.push_back({swf::MovingShape::Star, Qt::red, 30, {10, 10}, {90, 90}, 0, {}});
     return s;
 }
 

@@ -98,7 +98,7 @@ swf::Song sampleSong()
     s.frameRate = 10;
     s.frameCount = 25;
     for (auto kind : {swf::MovingShape::Circle, swf::MovingShape::Square, swf::MovingShape::Star, swf::MovingShape::Heart})
-        s.shapes.push_back({kind, QColor(200, 30, 60), 40, {20, 20}, {180, 80}, 1});
+        s.shapes.push_back({kind, QColor(200, 30, 60), 40, {20, 20}, {180, 80}, 1, {}});
     s.samples.assign(11025 * 2, 1000); // two seconds of sound over a 2.5 s movie
     return s;
 }
