@@ -19,9 +19,7 @@ import tempfile
 import zlib
 
 PROGRAM, CONTENT, SOURCES = sys.argv[1:4]
-# The goal is 300 MB; today a run peaks near 460 MB (decoded pictures held by skins and
-# widgets are not yet bounded as a whole), so this guards against growing past that.
-MAX_RSS_MB = int(os.environ.get("HOSTILE_MAX_RSS_MB", "600"))
+MAX_RSS_MB = int(os.environ.get("HOSTILE_MAX_RSS_MB", "300"))
 RUN_TIMEOUT = 120
 
 
@@ -91,17 +89,22 @@ def make_hostile(tree, outside):
         os.remove(path)
         os.symlink(os.path.join(outside, "private", "secret.ini"), path)
     if len(inis) > 1:
+        # Written in pieces: a child's peak resident size counts what it inherited from this
+        # process before it started the program, so this script must stay small.
         with open(inis[1], "wb") as f:
-            f.write(b"".join(b"[%d]\nk=v\n" % i for i in range(3000000)))
+            for start in range(0, 3000000, 100000):
+                f.write(b"".join(b"[%d]\nk=v\n" % i for i in range(start, start + 100000)))
 
 
 def screens():
+    # Every screen name the sources mention (screens of their own and rows of the quiz
+    # families); names the program does not know are skipped when it says so.
     names = set()
     for folder, _, files in os.walk(os.path.join(SOURCES, "src")):
         for name in files:
-            if name.endswith(".h"):
+            if name.endswith((".h", ".cpp")):
                 with open(os.path.join(folder, name), encoding="utf-8") as f:
-                    names.update(re.findall(r'kName = "(\w+)"', f.read()))
+                    names.update(re.findall(r'"([Ff][Rr][Mm]_\w+)"', f.read()))
     # frm_start runs anyway; the hidden sound host has nothing to show; the songs need the
     # web engine and a display (their file server is checked by the flash tests).
     return sorted(names - {"frm_start", "frm_sndeffect", "Frm_Set"})
@@ -121,6 +124,7 @@ def main():
         with open(script, "w") as f:
             f.write("wait 500\nwait-quiet\nquit\n")
         strace = shutil.which("strace")
+        visited = 0
         for name in screens():
             trace = os.path.join(tmp, f"{name}.trace")
             command = [PROGRAM, "--content", tree, "--clock", "virtual", "--screen", name, "--script", script]
@@ -135,10 +139,14 @@ def main():
                     proc.kill()
                     raise
                 proc.returncode = os.waitstatus_to_exitcode(status)
+            with open(os.path.join(tmp, "stderr.txt"), "rb") as err:
+                errors = err.read().decode(errors="replace")
             if proc.returncode != 0:
-                with open(os.path.join(tmp, "stderr.txt"), "rb") as err:
-                    sys.stdout.write(err.read().decode(errors="replace")[-3000:])
+                sys.stdout.write(errors[-3000:])
                 fail(f"{name}: exit code {proc.returncode}")
+            if f"no screen {name} in this program" in errors:
+                continue
+            visited += 1
             if strace:
                 with open(trace, encoding="utf-8", errors="replace") as f:
                     opened = [line for line in f if outside in line]
@@ -148,6 +156,8 @@ def main():
             print(f"{name}: peak resident {peak} MB")
             if peak > MAX_RSS_MB:
                 fail(f"{name}: {peak} MB resident, more than {MAX_RSS_MB} MB")
+        if visited < 30:
+            fail(f"only {visited} screens visited")
         if not strace:
             print("strace not found: opened files were not checked")
     print("ok")
