@@ -1,12 +1,14 @@
-// Songs player: time from making the player and setting a movie to its first drawn
-// frame, on the first visit and on later ones, and the memory the web engine takes while
-// a song plays and after the player is gone. Needs a screen (e.g. under xvfb-run).
+// Songs player, as the course uses it (the player program arabic-course-songs inside an
+// area of the window): time from making the player and setting a movie to its first drawn
+// frame, on the first visit and on later ones, and the memory the player's processes take
+// while a song plays and after the player is gone. Needs an X display (e.g. xvfb-run -a).
 #ifdef COURSE_HAVE_FLASH
 
-#include "RuffleFlash.h"
+#include "platform/SongsProcessPlayer.h"
 #include "SwfWriter.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -84,7 +86,12 @@ Memory memory()
 
 bool showsShape(QWidget* view)
 {
-    const QImage img = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // What the X server shows there: the player draws in a window of another process.
+    const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+    const QImage img = QGuiApplication::primaryScreen()
+                           ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < img.height(); y += 2)
         for (int x = 0; x < img.width(); x += 2) {
             const QRgb p = img.pixel(x, y);
@@ -99,7 +106,8 @@ double visit(QWidget& window, const QString& movie, std::unique_ptr<course::Flas
 {
     QElapsedTimer clock;
     clock.start();
-    player = course::makeRuffleFlashPlayer(&window);
+    player = std::make_unique<course::SongsProcessPlayer>(course::SongsProcessPlayer::findProgram(), false);
+    player->view()->setParent(&window);
     player->view()->setGeometry(0, 0, kWidth, kHeight);
     player->view()->show();
     player->setMovie(movie);
@@ -122,8 +130,11 @@ void report(const char* when, const Memory& m)
 
 int main(int argc, char** argv)
 {
-    course::prepareFlashBeforeApplication();
     QApplication app(argc, argv);
+    if (course::SongsProcessPlayer::findProgram().isEmpty()) {
+        std::printf("bench_flash: arabic-course-songs is not beside this program\n");
+        return 1;
+    }
     QTemporaryDir dir;
     swf::Song song;
     song.width = kWidth;
@@ -141,7 +152,7 @@ int main(int argc, char** argv)
     window.resize(kWidth, kHeight);
     window.show();
     pump(500);
-    std::printf("bench_flash: songs player (Ruffle in QtWebEngine)\n");
+    std::printf("bench_flash: songs player (Ruffle in QtWebEngine, in arabic-course-songs)\n");
     report("before any player", memory());
 
     std::unique_ptr<course::FlashPlayer> player;
@@ -163,7 +174,7 @@ int main(int argc, char** argv)
             std::printf("next song on the same player: first frame after %lld ms\n", qint64(clock.elapsed()));
         }
         player.reset();
-        pump(3000);
+        pump(4000); // the player program has 3 s to end before it is killed
         report("after the player is gone", memory());
     }
     return 0;

@@ -41,3 +41,21 @@ if(TARGET swfwriter AND TARGET courseflash)
   set_tests_properties(flash_player_no_audio PROPERTIES
     ENVIRONMENT "${flash_asan};PULSE_SERVER=unix:/nonexistent/pulse;ALSA_CONFIG_PATH=/nonexistent")
 endif()
+
+# The songs as the course plays them: the player program inside the course's window, and
+# nothing of it left once the player goes. The course itself never loads the web engine.
+if(TARGET swfwriter AND TARGET arabic-course-songs)
+  add_executable(songs_program_tests
+    ${FLASH_TEST_DIR}/test_songs_program.cpp
+    ${FLASH_TEST_DIR}/FlashHarness.cpp ${FLASH_TEST_DIR}/FlashHarness.h)
+  target_link_libraries(songs_program_tests PRIVATE coursecore courseflash swfwriter GTest::gtest)
+  add_dependencies(songs_program_tests arabic-course-songs)
+  add_test(NAME songs_program COMMAND ${flash_launcher} $<TARGET_FILE:songs_program_tests>)
+  set_tests_properties(songs_program PROPERTIES
+    LABELS "flash;integration" TIMEOUT 200 RUN_SERIAL TRUE
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
+    ENVIRONMENT "ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0")
+  add_test(NAME course_without_web_engine
+           COMMAND sh -c "! ldd \"$1\" | grep -i webengine" sh $<TARGET_FILE:arabic-course>)
+  set_tests_properties(course_without_web_engine PROPERTIES LABELS integration)
+endif()

@@ -31,9 +31,9 @@ void prepareFlashBeforeApplication()
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --log-level=3").trimmed());
 }
 
-std::unique_ptr<FlashPlayer> makeRuffleFlashPlayer(QWidget* parent)
+std::unique_ptr<FlashPlayer> makeRuffleFlashPlayer(QWidget* parent, bool muted)
 {
-    return std::make_unique<flash::RufflePlayer>(parent);
+    return std::make_unique<flash::RufflePlayer>(parent, muted);
 }
 
 } // namespace course

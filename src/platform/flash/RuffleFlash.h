@@ -14,7 +14,8 @@ namespace course {
 // comes up only when the first player is made.
 void prepareFlashBeforeApplication();
 
-// A player whose view() is a web view; the first call brings up the web engine.
-std::unique_ptr<FlashPlayer> makeRuffleFlashPlayer(QWidget* parent = nullptr);
+// A player whose view() is a web view; the first call brings up the web engine. A muted
+// player plays the movies without their sound.
+std::unique_ptr<FlashPlayer> makeRuffleFlashPlayer(QWidget* parent = nullptr, bool muted = false);
 
 } // namespace course

@@ -28,7 +28,7 @@ QString jsString(const QString& s)
 
 } // namespace
 
-RufflePlayer::RufflePlayer(QWidget* parent)
+RufflePlayer::RufflePlayer(QWidget* parent, bool muted)
 {
     WebEngineHost& host = webEngineHost();
     view_ = new QWebEngineView(parent);
@@ -36,6 +36,7 @@ RufflePlayer::RufflePlayer(QWidget* parent)
     view_->setFocusPolicy(Qt::NoFocus);
     page_ = new PlayerPage(host.profile, view_);
     page_->setBackgroundColor(Qt::white); // the empty movie area
+    page_->setAudioMuted(muted);
     view_->setPage(page_);
     QObject::connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         if (!ok)

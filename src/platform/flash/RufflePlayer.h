@@ -15,7 +15,7 @@ class PlayerPage;
 
 class RufflePlayer : public QObject, public FlashPlayer {
 public:
-    explicit RufflePlayer(QWidget* parent);
+    explicit RufflePlayer(QWidget* parent, bool muted = false);
     ~RufflePlayer() override;
 
     void setMovie(const QString& path) override;

@@ -32,8 +32,8 @@ public:
     void resetPlayer(); // a new player in the same window, as a new visit makes
 
     // Pumps events until `ready` holds or `limitMs` passes; returns whether it held.
-    bool waitFor(const std::function<bool()>& ready, int limitMs);
-    void pump(int ms);
+    static bool waitFor(const std::function<bool()>& ready, int limitMs);
+    static void pump(int ms);
 
     QVariantMap status();            // the page's courseStatus()
     bool waitLoaded(int limitMs);    // a movie is loaded and playing

@@ -1,0 +1,83 @@
+// The songs' player program as the course runs it: inside an area of the course's window,
+// heard and seen there, and gone with every process it started when the player goes.
+#include "FlashHarness.h"
+#include "WebEngineHost.h"
+#include "platform/SongsProcessPlayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+using namespace flashtest;
+
+namespace {
+
+const QColor kRed(220, 20, 30);
+
+qint64 parentOf(const QString& pid)
+{
+    QFile f("/proc/" + pid + "/stat");
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = f.readAll();
+    return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+}
+
+// Every process below this one.
+int descendants()
+{
+    const qint64 me = QCoreApplication::applicationPid();
+    int n = 0;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs))
+        for (qint64 p = parentOf(pid); p > 1; p = parentOf(QString::number(p)))
+            if (p == me) {
+                ++n;
+                break;
+            }
+    return n;
+}
+
+// What the X server shows in the area: the player draws from another process.
+QImage shown(QWidget* area)
+{
+    const QPoint at = area->mapTo(area->window(), QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(area->window()->winId(), at.x(), at.y(), area->width(), area->height())
+        .toImage();
+}
+
+TEST(SongsProgram, PlaysInsideTheWindowAndEndsWithEveryProcessItStarted)
+{
+    if (course::flash::findRuffleDir().isEmpty())
+        GTEST_SKIP() << "Ruffle is not installed";
+    const QString program = course::SongsProcessPlayer::findProgram();
+    ASSERT_FALSE(program.isEmpty()) << "arabic-course-songs is not beside the tests";
+    QTemporaryDir dir;
+    const QString movie = writeFile(dir, "a.swf", swf::writeSong(movingSong(kRed, swf::MovingShape::Circle, 6, false)));
+
+    QWidget window;
+    window.resize(kWidth + 40, kHeight + 40);
+    window.show();
+    auto player = std::make_unique<course::SongsProcessPlayer>(program, true);
+    QWidget* area = player->view();
+    area->setParent(&window);
+    area->setGeometry(20, 20, kWidth, kHeight);
+    area->show();
+    player->setMovie(movie);
+    player->setLoop(false);
+    ASSERT_TRUE(Harness::waitFor([&] { return contains(shown(area), kRed); }, 60000)) << "the song never showed in the area";
+    EXPECT_GE(descendants(), 1);
+
+    player.reset();
+    EXPECT_TRUE(Harness::waitFor([] { return descendants() == 0; }, 15000)) << "the player left processes behind";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
