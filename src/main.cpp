@@ -16,6 +16,7 @@
 #include "shell/frames/CommandLine.h"
 #include "shell/frames/SingleInstance.h"
 #include "platform/TerminationSignals.h"
+#include "shell/stage/AheadOfNeed.h"
 #include "shell/stage/Stage.h"
 #include "shell/frames/StartUp.h"
 
@@ -35,9 +36,7 @@
 #include "platform/QtMediaPlayerDevice.h"
 #define COURSE_HAVE_QT_MEDIA 1
 #endif
-#ifdef COURSE_HAVE_FLASH
-#include "platform/flash/RuffleFlash.h"
-#endif
+#include "platform/SongsProcessPlayer.h"
 
 #include <QApplication>
 #include <QFile>
@@ -68,9 +67,6 @@ int main(int argc, char** argv)
 {
     if (const std::optional<int> code = RunTerminalTool(argc, argv, QStringLiteral(COURSE_VERSION)))
         return *code;
-#ifdef COURSE_HAVE_FLASH
-    prepareFlashBeforeApplication();
-#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("arabic-course"));
     QApplication::setApplicationVersion(QStringLiteral(COURSE_VERSION));
@@ -137,9 +133,8 @@ int main(int argc, char** argv)
     if (!virtualClock)
         pf.makeMediaPlayer = [mute] { return std::make_unique<QtMediaPlayerDevice>(!mute); };
 #endif
-#ifdef COURSE_HAVE_FLASH
-    pf.makeFlashPlayer = [] { return makeRuffleFlashPlayer(); };
-#endif
+    // The songs play in a program of their own, started only while their screen is loaded.
+    pf.makeFlashPlayer = [mute] { return std::make_unique<SongsProcessPlayer>(SongsProcessPlayer::findProgram(), mute); };
     pf.exitProcess = [&sound](int code) {
         if (sound)
             sound->shutdown();
@@ -156,6 +151,8 @@ int main(int argc, char** argv)
     Navigator::instance().onDisplayChanged = [&stage] {
         stage.update();
         stage.syncDeviceViews();
+        if (Screen* shown = Navigator::instance().displayed())
+            DecodeAheadOf(*shown);
     };
     if (cli.isSet(fullOpt))
         stage.showFullScreen();

@@ -8,3 +8,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcSound)   // "course.sound": sound device, decoding,
 Q_DECLARE_LOGGING_CATEGORY(lcSkin)    // "course.skin": skin files
 Q_DECLARE_LOGGING_CATEGORY(lcScreen)  // "course.screen": screen lifecycle, unknown buttons
 Q_DECLARE_LOGGING_CATEGORY(lcDriver)  // "course.driver": the script driver
+Q_DECLARE_LOGGING_CATEGORY(lcSongs)   // "course.songs": the songs' helper program
+Q_DECLARE_LOGGING_CATEGORY(lcBench)   // "course.bench": first paint and hand-over times, for bench/

@@ -9,6 +9,8 @@
 #include "shell/stage/Skin.h"
 #include "shell/stage/SkinFile.h"
 #include "shell/stage/Stage.h"
+#include "shell/stage/StagePainter.h"
+#include "shell/content/Picture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -484,6 +486,56 @@ TEST_F(StagePointerTest, APressGoesToTheShapeWhoseMaskIsUnderThePointer)
         clickAt(row.at);
         const QStringList presses = events().filter(QStringLiteral("press "));
         EXPECT_EQ(presses, row.pressed ? QStringList{QString::fromLatin1(row.pressed)} : QStringList{});
+    }
+}
+
+} // namespace
+} // namespace course
+
+// --- what moves by itself: the stage repaints just that, just when it changes
+
+namespace course {
+namespace {
+
+TEST(MovingPictures, NextFrameChangeFollowsEachFramesOwnDelay)
+{
+    const QImage frame(4, 4, QImage::Format_ARGB32);
+    const Picture gif = MakePicture({frame, frame, frame}, 100, QStringLiteral("test"));
+    auto timed = std::make_shared<PictureFrames>(*gif);
+    timed->delaysMs = {100, 50, 200}; // one pass: 350 ms
+    const struct {
+        qint64 elapsed, next;
+    } cases[] = {{0, 100}, {99, 100}, {100, 150}, {149, 150}, {150, 350}, {349, 350}, {350, 450}, {1000, 1050}};
+    for (const auto& c : cases)
+        EXPECT_EQ(timed->nextFrameChange(c.elapsed), c.next) << c.elapsed;
+    EXPECT_EQ(MakePicture({frame}, 100, QStringLiteral("still"))->nextFrameChange(0), -1);
+}
+
+TEST_F(SkinOnScreenTest, MovingAreasNameTheSkinAnimationUntilItEnds)
+{
+    QImage frame(30, 40, QImage::Format_ARGB32);
+    frame.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(root() + QStringLiteral("/Skn")));
+    ASSERT_TRUE(frame.save(root() + QStringLiteral("/Skn/a.png")));
+    writeFile(QStringLiteral("Skn/Test.skn"),
+              "[Skin]\n[Animation New Animation]\nFrames=a.png, a.png\nInterval=100\nRect=10,20,30,40\nLoops=1\n");
+    Frm_SkinTest& s = screen<Frm_SkinTest>();
+    ShowScreen(s);
+    const qint64 start = clock.nowMs();
+    s.skin().startAnimation(QStringLiteral("New Animation"), start);
+    const struct {
+        qint64 at;    // ms after the start
+        qint64 next;  // next change, ms after the start; -1: nothing moves
+    } cases[] = {{0, 100}, {50, 100}, {100, 200}, {199, 200}, {200, -1}};
+    for (const auto& c : cases) {
+        const auto areas = StagePainter::movingAreas(s, start + c.at);
+        if (c.next < 0) {
+            EXPECT_TRUE(areas.empty()) << c.at;
+            continue;
+        }
+        ASSERT_EQ(areas.size(), 1u) << c.at;
+        EXPECT_EQ(areas[0].rect, QRectF(10, 20, 30, 40));
+        EXPECT_EQ(areas[0].nextChangeMs, start + c.next) << c.at;
     }
 }
 

@@ -31,6 +31,22 @@ const QImage& PictureFrames::frameAt(qint64 elapsedMs) const
     return frames.back();
 }
 
+qint64 PictureFrames::nextFrameChange(qint64 elapsedMs) const
+{
+    const int total = totalMs();
+    if (frames.size() < 2 || total <= 0)
+        return -1;
+    const qint64 elapsed = std::max<qint64>(0, elapsedMs);
+    const qint64 loopStart = elapsed - elapsed % total;
+    qint64 boundary = loopStart;
+    for (int d : delaysMs) {
+        boundary += d;
+        if (boundary > elapsed)
+            return boundary;
+    }
+    return loopStart + total;
+}
+
 namespace {
 
 qint64 pixelsOf(const QSize& size)

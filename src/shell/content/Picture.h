@@ -14,6 +14,9 @@ struct PictureFrames {
     std::vector<int> delaysMs;   // one per frame
     int totalMs() const;
     const QImage& frameAt(qint64 elapsedMs) const;
+    // The elapsed time, after `elapsedMs`, at which frameAt next shows another frame;
+    // -1 for a still picture.
+    qint64 nextFrameChange(qint64 elapsedMs) const;
 };
 
 using Picture = std::shared_ptr<const PictureFrames>;

@@ -137,6 +137,7 @@ public:
     static constexpr int kPulseMs = 400;
     void startPulse();
     bool isPulsing(qint64 nowMs) const;
+    qint64 pulseEndsAtMs() const { return pulseStartMs_ + kPulseMs; }
     // 0 at rest, rising to 1 and back over the pulse.
     double pulseAt(qint64 nowMs) const;
 

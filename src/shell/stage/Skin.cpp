@@ -17,40 +17,42 @@ struct CachedSkin {
 };
 }
 
-void SkinState::load(const QString& skinFile)
+std::shared_ptr<const SkinDocument> LoadSkinDocument(const QString& contentPath)
 {
-    file = DataRoot + QStringLiteral("Skn\\") + skinFile;
-    document.reset();
-    animation.clear();
-    hoverElement.clear();
-    pressedElement.clear();
-    const QString path = ResolveContentPath(file);
+    const QString path = ResolveContentPath(contentPath);
     if (path.isEmpty()) {
-        qCWarning(lcSkin) << "skin missing:" << file;
-        return;
+        qCWarning(lcSkin) << "skin missing:" << contentPath;
+        return nullptr;
     }
     // Screens re-apply their skin at every load: parse each file once.
     static QHash<QString, CachedSkin> cache;
     const QFileInfo info(path);
     CachedSkin& entry = cache[path];
-    if (entry.document && entry.modified == info.lastModified() && entry.size == info.size()) {
-        document = entry.document;
-        return;
-    }
+    if (entry.document && entry.modified == info.lastModified() && entry.size == info.size())
+        return entry.document;
     QString error;
     QStringList warnings;
     auto parsed = parseSkinFile(path, &error, &warnings);
     for (const QString& w : warnings)
-        qCWarning(lcSkin) << file << ":" << w;
+        qCWarning(lcSkin) << contentPath << ":" << w;
     if (!parsed) {
-        qCWarning(lcSkin) << "skin cannot be parsed:" << file << error;
+        qCWarning(lcSkin) << "skin cannot be parsed:" << contentPath << error;
         cache.remove(path);
-        return;
+        return nullptr;
     }
     entry.modified = info.lastModified();
     entry.size = info.size();
     entry.document = std::make_shared<const SkinDocument>(std::move(*parsed));
-    document = entry.document;
+    return entry.document;
+}
+
+void SkinState::load(const QString& skinFile)
+{
+    file = DataRoot + QStringLiteral("Skn\\") + skinFile;
+    animation.clear();
+    hoverElement.clear();
+    pressedElement.clear();
+    document = LoadSkinDocument(file);
 }
 
 void SkinState::setOutline(const QString& element)

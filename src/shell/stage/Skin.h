@@ -35,6 +35,10 @@ struct SkinState {
     bool animationRunning(qint64 nowMs);
 };
 
+// The skin at a full content path (DataRoot & "Skn\..."), parsed once and shared; nullptr
+// when it is missing or broken (one line in the skin log).
+std::shared_ptr<const SkinDocument> LoadSkinDocument(const QString& contentPath);
+
 // ApplySkin(skin widget, skin file name, screen).
 void ApplySkin(SkinState& skin, const QString& file, Screen& screen);
 

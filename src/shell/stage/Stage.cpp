@@ -1,16 +1,21 @@
 #include "shell/stage/Stage.h"
 
 #include "platform/FlashPlayer.h"
+#include "platform/Logging.h"
+#include "platform/MediaPlayerDevice.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "shell/screens/EventScope.h"
 #include "shell/screens/KeyCodes.h"
 #include "shell/screens/Navigator.h"
+#include "shell/stage/AheadOfNeed.h"
 #include "shell/stage/StagePainter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QDateTime>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -51,8 +56,9 @@ Stage::Stage(QWidget* parent) : QWidget(parent)
     setMinimumSize(400, 300);
     resize(800, 600);
     setWindowTitle(QStringLiteral("تعليم العربية للأطفال"));
-    animationTimer_.setInterval(40);
-    connect(&animationTimer_, &QTimer::timeout, this, [this] { update(); });
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { showDueFrames(); });
 }
 
 Stage::~Stage() = default;
@@ -109,33 +115,78 @@ Widget* Stage::dropTarget(Screen& s, const Widget& source) const
     return target && target != &source && target->onDrop ? target : nullptr;
 }
 
-void Stage::paintEvent(QPaintEvent*)
+void Stage::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     Screen* s = Navigator::instance().displayed();
-    p.fillRect(rect(), s ? StagePainter::edgeColour(*s) : QColor(Qt::black));
+    p.fillRect(e->rect(), s ? StagePainter::edgeColour(*s) : QColor(Qt::black));
     if (!s)
         return;
     const double sc = scale();
     p.translate(toWindow(QPointF(0, 0)));
     p.scale(sc, sc);
-    StagePainter painter(p, now());
+    const QRectF dirty(toDesign(e->rect().topLeft()), toDesign(e->rect().bottomRight() + QPoint(1, 1)));
+    StagePainter painter(p, now(), dirty);
     painter.paintScreen(*s);
     if (dragging_) {
         if (Widget* src = resolve(dragSource_))
             painter.paintDrag(*src, dragImage_, pointer_, dropTarget(*s, *src));
     }
-    updateAnimationTimer();
+    scheduleNextFrame();
+    reportPaintTimes();
 }
 
-void Stage::updateAnimationTimer()
+void Stage::reportPaintTimes()
+{
+    if (!lcBench().isInfoEnabled())
+        return;
+    if (!painted_) {
+        painted_ = true;
+        qCInfo(lcBench, "first paint at %lld ms since the epoch", QDateTime::currentMSecsSinceEpoch());
+    }
+    if (handOver_.isValid()) {
+        const Screen* now = Navigator::instance().displayed();
+        qCInfo(lcBench, "hand-over %s -> %s %.2f ms", qPrintable(handOverFrom_), now ? qPrintable(now->name()) : "none",
+               double(handOver_.nsecsElapsed()) / 1e6);
+        handOver_.invalidate();
+    }
+}
+
+void Stage::scheduleNextFrame()
 {
     Screen* s = Navigator::instance().displayed();
-    const bool animating = s && StagePainter::hasAnimation(*s, now());
-    if (animating && !animationTimer_.isActive())
-        animationTimer_.start();
-    else if (!animating && animationTimer_.isActive())
-        animationTimer_.stop();
+    const qint64 t = now();
+    moving_ = s ? StagePainter::movingAreas(*s, t) : std::vector<StagePainter::MovingArea>{};
+    armFrameTimer(t);
+}
+
+void Stage::armFrameTimer(qint64 t)
+{
+    qint64 next = -1;
+    for (const StagePainter::MovingArea& a : moving_)
+        if (next < 0 || a.nextChangeMs < next)
+            next = a.nextChangeMs;
+    if (next < 0)
+        frameTimer_.stop();
+    else
+        frameTimer_.start(int(std::clamp<qint64>(next - t, 0, 60000)));
+}
+
+void Stage::showDueFrames()
+{
+    const qint64 t = now();
+    const double sc = scale();
+    bool any = false;
+    for (const StagePainter::MovingArea& a : moving_) {
+        if (a.nextChangeMs > t + 1)
+            continue;
+        // A pixel of margin for smoothing at the area's edges.
+        update(QRectF(toWindow(a.rect.topLeft()), a.rect.size() * sc).toAlignedRect().adjusted(-1, -1, 1, 1));
+        any = true;
+    }
+    // The paint that follows plans the next frames; woken early, wait for the rest.
+    if (!any)
+        armFrameTimer(t);
 }
 
 void Stage::resizeEvent(QResizeEvent*) { syncDeviceViews(); }
@@ -221,8 +272,10 @@ void Stage::mouseMoveEvent(QMouseEvent* e)
             over = el->name;
     if (over != s->skin().hoverElement) {
         s->skin().hoverElement = over;
-        if (!over.isEmpty())
+        if (!over.isEmpty()) {
             s->onSkinElementEnter(over, twips.x(), twips.y());
+            DecodeForButton(*s, over);
+        }
     }
     if (s->isLoaded())
         s->onBackgroundMouseMove(vbButton(e->buttons()), vbShift(e->modifiers()), twips.x(), twips.y());
@@ -233,6 +286,18 @@ void Stage::mouseReleaseEvent(QMouseEvent* e)
     Screen* s = Navigator::instance().displayed();
     if (!s)
         return;
+    QElapsedTimer pressed;
+    pressed.start();
+    const QString from = s->name();
+    handleRelease(s, e);
+    if (lcBench().isInfoEnabled() && Navigator::instance().displayed() != s) {
+        handOver_ = pressed;
+        handOverFrom_ = from;
+    }
+}
+
+void Stage::handleRelease(Screen* s, QMouseEvent* e)
+{
     EventScope scope;
     pointer_ = toDesign(e->position());
     const QPointF twips = pointer_ * kTwipsPerPixel;

@@ -3,6 +3,9 @@
 // 800 x 600 design (12000 x 9000 twips), scaled uniformly to the window with letterboxing,
 // and turns pointer and key input into the screen's events through the same mapping.
 #include <QImage>
+#include "shell/stage/StagePainter.h"
+
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -45,9 +48,21 @@ private:
     Widget* widgetAt(Screen& s, const QPointF& designPx) const;
     // The widget under the pointer that takes the dragged source, if any.
     Widget* dropTarget(Screen& s, const Widget& source) const;
-    void updateAnimationTimer();
+    // Arms the frame timer for the next change of anything that moves by itself.
+    void scheduleNextFrame();
+    void armFrameTimer(qint64 nowMs);
+    void handleRelease(Screen* s, QMouseEvent* e);
+    void showDueFrames();
 
-    QTimer animationTimer_;
+    // Timing for the desktop benchmark (logged under course.bench): the first paint, and
+    // from a press to the paint of the screen it opened.
+    void reportPaintTimes();
+    bool painted_ = false;
+    QElapsedTimer handOver_;
+    QString handOverFrom_;
+
+    QTimer frameTimer_; // single shot, at the next frame change; idle when nothing moves
+    std::vector<StagePainter::MovingArea> moving_; // as of the last paint
     WidgetRef pressed_, dragSource_;
     QPointF pressPos_, pointer_;
     bool dragging_ = false;

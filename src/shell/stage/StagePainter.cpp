@@ -41,14 +41,34 @@ QRectF fitted(const QSizeF& image, const QRectF& box)
 }
 } // namespace
 
-bool StagePainter::hasAnimation(Screen& s, qint64 now)
+std::vector<StagePainter::MovingArea> StagePainter::movingAreas(Screen& s, qint64 now)
 {
-    if (s.skin().animationRunning(now))
-        return true;
-    for (Widget* w : s.widgets())
-        if (w->visible && ((w->isAnimating() && w->picture() && w->picture()->frames.size() > 1) || w->isPulsing(now)))
-            return true;
-    return false;
+    std::vector<MovingArea> areas;
+    if (s.skin().animationRunning(now)) {
+        const SkinElement* e = s.skin().document->element(s.skin().animation);
+        const qint64 interval = std::max(1, e->interval);
+        const qint64 elapsed = now - s.skin().animationStartMs;
+        // Its last frame gives way to the skin when the animation ends: one more change.
+        const QRectF rect = e->rect.isNull() ? QRectF(QPointF(0, 0), QSizeF(e->frames.front().size())) : QRectF(e->rect);
+        areas.push_back({rect, s.skin().animationStartMs + (elapsed / interval + 1) * interval});
+    }
+    for (Widget* w : s.widgets()) {
+        if (!w->visible || !w->isAnimating() || !w->picture())
+            continue;
+        const qint64 next = w->picture()->nextFrameChange(now - w->animationStartMs());
+        if (next >= 0)
+            areas.push_back({designRect(w->geometry), w->animationStartMs() + next});
+    }
+    for (Widget* w : s.widgets()) {
+        if (!w->visible || !w->isPulsing(now))
+            continue;
+        // A swelling counter grows by up to a third around its centre: redraw that much,
+        // at a smooth rate, and once more when it has settled.
+        const QRectF r = designRect(w->geometry);
+        areas.push_back({r.adjusted(-r.width() / 6, -r.height() / 6, r.width() / 6, r.height() / 6),
+                         std::min(now + kPulseFrameMs, w->pulseEndsAtMs())});
+    }
+    return areas;
 }
 
 QColor StagePainter::edgeColour(Screen& s)
@@ -83,36 +103,50 @@ QColor StagePainter::edgeColour(Screen& s)
     return mean;
 }
 
+namespace {
+// The outline's clip in design pixels, made once per skin: building it from the mask costs
+// far more than a paint of a few moving pixels.
+QRegion outlineClip(const SkinState& skin)
+{
+    static struct {
+        std::shared_ptr<const SkinDocument> document; // held, so the address stays its own
+        QString element;
+        QRegion clip;
+    } cache;
+    const auto& doc = skin.document;
+    if (cache.document == doc && cache.element == skin.outlineElement)
+        return cache.clip;
+    QRegion clip;
+    if (const SkinElement* outline = doc ? doc->element(skin.outlineElement) : nullptr) {
+        if (!outline->mask.isNull()) {
+            const QRegion region(QBitmap::fromImage(outline->mask.createAlphaMask()));
+            const QRect target = outline->rect.isNull() ? QRect(0, 0, 800, 600) : outline->rect;
+            QTransform t;
+            t.translate(target.x(), target.y());
+            t.scale(double(target.width()) / std::max(1, outline->mask.width()),
+                    double(target.height()) / std::max(1, outline->mask.height()));
+            clip = t.map(region);
+        } else if (!outline->rect.isNull()) {
+            clip = QRegion(outline->rect);
+        }
+    }
+    cache = {doc, skin.outlineElement, clip};
+    return clip;
+}
+} // namespace
+
 void StagePainter::paintScreen(Screen& s)
 {
     p_.setRenderHint(QPainter::Antialiasing);
     p_.setRenderHint(QPainter::SmoothPixmapTransform);
     p_.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF design(0, 0, 800, 600);
     // The outline element shapes the screen: nothing is drawn outside it.
-    if (const auto& doc = s.skin().document) {
-        if (const SkinElement* outline = doc->element(s.skin().outlineElement)) {
-            QPainterPath clip;
-            if (!outline->mask.isNull()) {
-                const QImage alphaMask = outline->mask.createAlphaMask();
-                QRegion region(QBitmap::fromImage(alphaMask));
-                const QRect target = outline->rect.isNull() ? design.toRect() : outline->rect;
-                QTransform t;
-                t.translate(target.x(), target.y());
-                t.scale(double(target.width()) / std::max(1, outline->mask.width()),
-                        double(target.height()) / std::max(1, outline->mask.height()));
-                clip.addRegion(t.map(region));
-            } else if (!outline->rect.isNull()) {
-                clip.addRect(outline->rect);
-            }
-            if (!clip.isEmpty())
-                p_.setClipPath(clip);
-        }
-    }
+    if (const QRegion clip = outlineClip(s.skin()); !clip.isEmpty())
+        p_.setClipRegion(clip, Qt::IntersectClip);
     paintSkin(s);
     const Widget* focus = s.focusedTextBox();
     for (Widget* w : s.widgets())
-        if (w->visible)
+        if (w->visible && touchesDirty(designRect(w->geometry)))
             paintWidget(*w, w == focus);
     // A running skin animation plays over everything.
     if (s.skin().animationRunning(now_)) {
@@ -121,6 +155,12 @@ void StagePainter::paintScreen(Screen& s)
         const QImage& img = e->frames[size_t(frame % qint64(e->frames.size()))];
         p_.drawImage(e->rect.isNull() ? QRectF(QPointF(0, 0), QSizeF(img.size())) : QRectF(e->rect), img);
     }
+}
+
+bool StagePainter::touchesDirty(const QRectF& r) const
+{
+    // Outlines and glows reach a little beyond a widget's own rectangle.
+    return dirty_.isEmpty() || r.adjusted(-4, -4, 4, 4).intersects(dirty_);
 }
 
 void StagePainter::paintSkin(Screen& s)
@@ -135,7 +175,7 @@ void StagePainter::paintSkin(Screen& s)
     if (!doc.background.isNull())
         p_.drawImage(QRectF(0, 0, 800, 600), doc.background);
     for (const SkinElement& e : doc.elements) {
-        if (e.kind != SkinElement::Button)
+        if (e.kind != SkinElement::Button || !touchesDirty(QRectF(e.rect)))
             continue;
         const bool pressed = (skin.pressedElement == e.name && skin.hoverElement == e.name) || skin.heldElements.contains(e.name);
         const bool hover = skin.hoverElement == e.name;

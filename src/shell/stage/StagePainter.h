@@ -1,6 +1,7 @@
 #pragma once
 // Draws one screen's skin and widget models in design pixels (800 x 600).
 #include <QPainter>
+#include <vector>
 
 class QTextLayout;
 
@@ -11,7 +12,9 @@ class Widget;
 
 class StagePainter {
 public:
-    StagePainter(QPainter& p, qint64 nowMs) : p_(p), now_(nowMs) {}
+    // `dirty`: the part to paint, in design pixels (empty: all); what lies outside it is
+    // not even laid out.
+    StagePainter(QPainter& p, qint64 nowMs, QRectF dirty = {}) : p_(p), now_(nowMs), dirty_(dirty) {}
     void paintScreen(Screen& s);
     // A drag in progress: the lifted picture of the source under the pointer, its drag
     // icon, and the drop target (nullptr: none) outlined.
@@ -19,11 +22,17 @@ public:
     // What the widget's place on the screen shows (skin artwork included), at the given
     // window scale: the picture a drag lifts off the screen.
     static QImage liftWidget(Screen& s, const Widget& w, double scale, qint64 nowMs);
-    // Whether anything on the screen moves by itself (the stage then repaints on a timer).
-    static bool hasAnimation(Screen& s, qint64 nowMs);
     // The colour of the screen's background at its edge (the mean of its border pixels):
     // the bars beside the scaled screen take it, so the screen seems to go on.
     static QColor edgeColour(Screen& s);
+    // What moves by itself on the screen: each moving area (design pixels) with the time
+    // at which it next shows another frame. The stage repaints just these, just then.
+    struct MovingArea {
+        QRectF rect;
+        qint64 nextChangeMs = 0;
+    };
+    static constexpr qint64 kPulseFrameMs = 40; // a changed counter swells at 25 frames a second
+    static std::vector<MovingArea> movingAreas(Screen& s, qint64 nowMs);
 
 private:
     void paintSkin(Screen& s);
@@ -33,8 +42,11 @@ private:
     void paintPicture(const Widget& w, const QRectF& r);
     void paintHighlight(const QRectF& r);
 
+    bool touchesDirty(const QRectF& r) const;
+
     QPainter& p_;
     qint64 now_;
+    QRectF dirty_;
 };
 
 } // namespace course

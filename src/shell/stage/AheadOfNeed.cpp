@@ -1,0 +1,139 @@
+#include "shell/stage/AheadOfNeed.h"
+
+#include "shell/content/ContentNeeds.h"
+#include "shell/frames/MainMenu.h"
+#include "shell/screens/Globals.h"
+#include "shell/screens/Screen.h"
+#include "shell/stage/Skin.h"
+
+#include <QHash>
+#include <QTimer>
+
+namespace course {
+
+namespace {
+
+// Decoding starts once the new screen has painted and the child has had a moment.
+constexpr int kFirstDelayMs = 200, kBetweenMs = 30;
+// Decoded artwork fetched in idle time, at most: the menu alone leads to seventeen skins,
+// more than the course should hold while a child thinks.
+constexpr qint64 kAheadBytes = 12ll << 20;
+
+qint64 decodedBytes(const SkinDocument& d)
+{
+    qint64 n = d.background.sizeInBytes();
+    for (const SkinElement& e : d.elements) {
+        n += e.normal.sizeInBytes() + e.hover.sizeInBytes() + e.pressed.sizeInBytes() + e.mask.sizeInBytes();
+        for (const QImage& f : e.frames)
+            n += f.sizeInBytes();
+    }
+    return n;
+}
+
+struct Plan {
+    QString from;       // the screen on display
+    bool planned = false;
+    QStringList queue;  // content paths still to decode
+    qint64 bytes = 0;   // decoded so far for this plan
+    QString root;       // the content root the plan was made for
+};
+
+Plan& plan()
+{
+    static Plan p;
+    return p;
+}
+
+QTimer& turn()
+{
+    static QTimer* t = [] {
+        auto* timer = new QTimer;
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            Plan& p = plan();
+            if (p.root != DataRoot)
+                return;
+            if (!p.planned) {
+                // Planned here rather than at the hand-over: asking the screens for their
+                // skins reads their data files, which is no work for the hand-over itself.
+                p.planned = true;
+                for (const QString& next : ScreensOnePressAway(p.from))
+                    for (const QString& skin : SkinsOfScreen(next))
+                        if (!p.queue.contains(skin))
+                            p.queue << skin;
+            }
+            if (p.queue.isEmpty() || p.bytes >= kAheadBytes)
+                return;
+            if (auto doc = LoadSkinDocument(p.queue.takeFirst()))
+                p.bytes += decodedBytes(*doc);
+            if (!p.queue.isEmpty())
+                turn().start(kBetweenMs);
+        });
+        return timer;
+    }();
+    return *t;
+}
+
+} // namespace
+
+QString ScreenOpenedBy(const QString& screen, const QString& element)
+{
+    if (screen == QLatin1String(Frm_Main::kName)) {
+        for (const auto& [button, target] : Frm_Main::destinations())
+            if (button == element)
+                return target;
+        return {};
+    }
+    return element == QLatin1String("ButExit") ? QString::fromLatin1(Frm_Main::kName) : QString();
+}
+
+void DecodeForButton(const Screen& s, const QString& element)
+{
+    const QString target = ScreenOpenedBy(s.name(), element);
+    if (target.isEmpty())
+        return;
+    for (const QString& skin : SkinsOfScreen(target))
+        LoadSkinDocument(skin); // cached: nothing to do the second time
+}
+
+QStringList ScreensOnePressAway(const QString& screen)
+{
+    QStringList next;
+    if (screen == QLatin1String(Frm_Main::kName)) {
+        for (const auto& [button, target] : Frm_Main::destinations())
+            next << target;
+    } else {
+        next << QString::fromLatin1(Frm_Main::kName);
+    }
+    return next;
+}
+
+QStringList SkinsOfScreen(const QString& screen)
+{
+    // The declarations may read data files: ask them once per content root.
+    static QString root;
+    static QHash<QString, QStringList> skins;
+    if (root != DataRoot || skins.isEmpty()) {
+        root = DataRoot;
+        skins.clear();
+        for (const NeedsDeclaration& declare : contentNeedsDeclarations()) {
+            const ScreenNeeds needs = declare(DataRoot);
+            QStringList& list = skins[needs.screen];
+            for (const ContentNeed& n : needs.needs)
+                if (n.kind == ContentNeed::Skin)
+                    list << DataRoot + n.path;
+        }
+    }
+    return skins.value(screen);
+}
+
+void DecodeAheadOf(const Screen& shown)
+{
+    Plan& p = plan();
+    p = {};
+    p.root = DataRoot;
+    p.from = shown.name();
+    turn().start(kFirstDelayMs);
+}
+
+} // namespace course
