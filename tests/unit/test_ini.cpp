@@ -4,6 +4,7 @@
 #include "shell/screens/Globals.h"
 #include "shell/content/IniFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -363,8 +364,12 @@ TEST_F(IniFileTest, ParsedOnceAndAgainWhenTheFileChanges)
     EXPECT_EQ(&cachedIniDocument(fsPath), first);
     EXPECT_EQ(first->value("s", "k"), "1");
 
+    // Changes reach the cache through a file watcher, which reports in the event loop.
+    const auto settle = [] { QCoreApplication::processEvents(); };
+
     // Another size.
     write("Change.Ved", "[s]\nk=22\n");
+    settle();
     EXPECT_EQ(ReadIniString("s", "k", file), "22");
 
     // The same size, another modification time.
@@ -374,13 +379,16 @@ TEST_F(IniFileTest, ParsedOnceAndAgainWhenTheFileChanges)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
+    settle();
     EXPECT_EQ(ReadIniString("s", "k", file), "33");
 
     // Removed, then created again.
     ASSERT_TRUE(QFile::remove(fsPath));
     contentResolver().clearCache();
+    settle();
     EXPECT_EQ(ReadIniString("s", "k", file), "");
     write("Change.Ved", "[s]\nk=44\n");
+    settle();
     EXPECT_EQ(ReadIniString("s", "k", file), "44");
 
     clearIniCache();

@@ -5,8 +5,11 @@
 #include "shell/screens/Globals.h"
 #include "platform/Logging.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QSet>
 #include <map>
@@ -161,6 +164,10 @@ struct CachedFile {
     qint64 modified = 0; // nanoseconds where available
     qint64 changed = 0;
     quint64 inode = 0;
+    // A file under the watcher is trusted until the watcher reports a change; one that
+    // could not be watched is looked at again after kUncheckedMs.
+    bool watched = false;
+    qint64 checkedAtMs = 0;
     IniDocument document;
     QHash<QString, qsizetype> sectionIndex; // lower-cased name -> index
     // (section index, lower-cased key) -> entry index: one table for the whole file, so
@@ -225,18 +232,54 @@ void buildIndex(CachedFile& file)
         file.sectionIndex.insert(asciiLower(sections[s].name), s);
 }
 
+// How long a file that could not be watched is trusted without looking at it again.
+constexpr qint64 kUncheckedMs = 1000;
+
+qint64 monotonicMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+// Tells the cache when a parsed file changes on disk, so that a warm lookup makes no
+// file-system call at all. Made with the first cached file, once an application exists.
+QFileSystemWatcher* iniWatcher()
+{
+    static QFileSystemWatcher* watcher = nullptr;
+    if (!watcher && QCoreApplication::instance()) {
+        watcher = new QFileSystemWatcher(QCoreApplication::instance());
+        QObject::connect(watcher, &QFileSystemWatcher::fileChanged, [](const QString& path) {
+            auto it = fileCache().find(path);
+            if (it != fileCache().end())
+                it->second.watched = false;
+            // A file replaced by a new one drops out of the watch: it is added again when
+            // it is next parsed.
+            iniWatcher()->removePath(path);
+        });
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { watcher = nullptr; });
+    }
+    return watcher;
+}
+
 const CachedFile* cachedFile(const QString& path)
 {
     auto& cache = fileCache();
+    auto it = cache.find(path);
+    if (it != cache.end() && (it->second.watched || monotonicMs() - it->second.checkedAtMs < kUncheckedMs))
+        return &it->second;
     const FileStamp stamp = stampOf(path);
     if (!stamp.exists) {
         cache.erase(path);
         return nullptr;
     }
-    auto it = cache.find(path);
     if (it != cache.end() && it->second.size == stamp.size && it->second.modified == stamp.modified
-        && it->second.changed == stamp.changed && it->second.inode == stamp.inode)
+        && it->second.changed == stamp.changed && it->second.inode == stamp.inode) {
+        it->second.checkedAtMs = monotonicMs();
+        it->second.watched = iniWatcher() && (iniWatcher()->files().contains(path) || iniWatcher()->addPath(path));
         return &it->second;
+    }
     if (stamp.size > kMaxIniFileBytes) {
         static QSet<QString> warned;
         if (!warned.contains(path) && warned.size() < 256) {
@@ -275,6 +318,10 @@ const CachedFile* cachedFile(const QString& path)
     entry.inode = stamp.inode;
     entry.document = IniDocument::parse(bytes);
     buildIndex(entry);
+    entry.checkedAtMs = monotonicMs();
+    // Watched from before the read would be stricter, but a change between the stat and
+    // the read is seen at the next change anyway.
+    entry.watched = iniWatcher() && (iniWatcher()->files().contains(path) || iniWatcher()->addPath(path));
     return &entry;
 }
 
@@ -356,12 +403,17 @@ const IniDocument& cachedIniDocument(const QString& fileSystemPath)
     return file ? file->document : empty;
 }
 
-void clearIniCache() { fileCache().clear(); }
+void clearIniCache()
+{
+    fileCache().clear();
+    if (QFileSystemWatcher* w = iniWatcher(); w && !w->files().isEmpty())
+        w->removePaths(w->files());
+}
 
 namespace {
 // Resolving a content path walks the tree and canonicalises it; the screens ask for the
 // same few files over and over, so remember where each one was found. The file itself is
-// still checked at every lookup (cachedFile), which also notices a file that went away.
+// still watched (cachedFile), which also notices a file that went away.
 QString resolvedIniPath(const QString& file)
 {
     struct Memo {
