@@ -97,6 +97,15 @@ void padSilence(Sound& s, double beforeSec, double afterSec)
     s.samples.insert(s.samples.end(), size_t(afterSec * s.rate), 0.0f);
 }
 
+void trimLeadingSilence(Sound& s, double keepSec, float threshold)
+{
+    const auto loud = std::find_if(s.samples.begin(), s.samples.end(),
+                                   [threshold](float v) { return std::abs(v) > threshold; });
+    const auto keep = std::ptrdiff_t(std::max(0.0, keepSec) * s.rate);
+    const auto cut = std::max<std::ptrdiff_t>(0, (loud - s.samples.begin()) - keep);
+    s.samples.erase(s.samples.begin(), s.samples.begin() + cut);
+}
+
 void runSpeech(const std::vector<SpeechJob>& jobs, const QString& tempFolder)
 {
     QDir().mkpath(tempFolder);
@@ -115,7 +124,9 @@ void runSpeech(const std::vector<SpeechJob>& jobs, const QString& tempFolder)
                 return;
             }
             Sound s = readWav(tmp);
-            padSilence(s, 0.1, 0.15);
+            // The child hears the word the moment it is pressed: espeak's lead-in goes.
+            trimLeadingSilence(s, 0.005);
+            padSilence(s, 0, 0.15);
             if (!writeWav(job.fsPath, s, job.kind)) failed = true;
         }
     };

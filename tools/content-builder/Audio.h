@@ -18,6 +18,9 @@ Sound readWav(const QString& fsPath);
 Sound synthTune(const QString& notes, int bpm, int rate = 22050, double volume = 0.35);
 // Pads a sound with silence at both ends.
 void padSilence(Sound& s, double beforeSec, double afterSec);
+// Cuts the silence before the first audible sample (above `threshold`), keeping at most
+// `keepSec` of it, so that a narration is heard as soon as it starts.
+void trimLeadingSilence(Sound& s, double keepSec, float threshold = 0.01f);
 
 struct SpeechJob {
     QString text;   // Arabic, with short vowels where espeak needs them
