@@ -13,8 +13,8 @@ namespace course {
 
 namespace {
 
-// Time the player program gets to shut its engine down before it is killed.
-constexpr int kQuitGraceMs = 3000;
+// Time the player program gets to end before it is killed.
+constexpr int kQuitGraceMs = 5000;
 
 // The area on the stage: starts the program once it is shown (it then has a native window
 // of its own to play inside) and passes its size on.
@@ -39,20 +39,23 @@ SongsProcessPlayer::SongsProcessPlayer(QString program, bool muted) : program_(s
 
 SongsProcessPlayer::~SongsProcessPlayer()
 {
-    if (process_) {
-        QProcess* p = process_.data();
-        if (p->state() != QProcess::NotRunning) {
-            // Let it end by itself (quit, or the closed input); kill it if it lingers. The
-            // course goes on at once.
-            p->write("quit\n");
-            p->closeWriteChannel();
-            p->setParent(QCoreApplication::instance());
-            QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
-            QTimer::singleShot(kQuitGraceMs, p, [p] { p->kill(); });
-        } else {
-            delete p;
+    QProcess* p = process_.data();
+    if (p && p->state() != QProcess::NotRunning) {
+        // It ends at once when told (or when its input closes); the course goes on
+        // meanwhile. The area stays, hidden, until then, so the program's window is never
+        // destroyed under it; a program that lingers is killed.
+        p->write("quit\n");
+        p->closeWriteChannel();
+        p->setParent(QCoreApplication::instance());
+        if (area_) {
+            area_->hide();
+            QObject::connect(p, &QProcess::finished, area_.data(), &QObject::deleteLater);
         }
+        QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+        QTimer::singleShot(kQuitGraceMs, p, [p] { p->kill(); });
+        return;
     }
+    delete p;
     delete area_.data();
 }
 

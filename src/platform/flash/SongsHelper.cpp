@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -55,7 +56,7 @@ private:
                 break;
             // The course went away or closed the pipe: nothing more will come.
             notifier_.setEnabled(false);
-            QCoreApplication::quit();
+            onLine_(QStringLiteral("quit"));
             return;
         }
         // A runaway line without an end is not a command.
@@ -128,10 +129,12 @@ int main(int argc, char** argv)
         } else if (verb == QLatin1String("size")) {
             view->resize(parseSize(rest));
         } else if (verb == QLatin1String("quit")) {
-            QCoreApplication::quit();
+            // Nothing to save: leave at once, so the memory is back as the child leaves the
+            // songs. The X server drops our window with the connection, and the engine's own
+            // processes end when their channel to us closes.
+            std::fflush(stderr);
+            ::_exit(0);
         }
     });
-    const int code = app.exec();
-    player.reset(); // the page and its renderer go before the engine shuts down
-    return code;
+    return app.exec();
 }
