@@ -28,7 +28,8 @@ CLK_TCK = os.sysconf("SC_CLK_TCK")
 IDLE_SCREENS = [
     "Frm_Main", "Frm_Hega", "Frm_word", "Frm_Month", "Frm_Eletgahat", "Frm_Famly", "Frm_Seasons",
     "Frm_elsla", "Frm_Computer", "Frm_dic", "Frm_Timer", "Frm_Addtion", "Frm_AdditionMin", "Frm_Tabel",
-    "Frm_Shape", "Frm_Arrange", "frm_choisegamesgeneral", "Frm_TestWord", "Frm_GTest3Pic",
+    "Frm_Shape", "Frm_Arrange", "frm_choisegamesgeneral", "Frm_TestWord", "Frm_GTest3Pic", "Frm_TestHega",
+    "Frm_GTestHega", "frm_startup",
 ]
 # Menu buttons pressed for the hand-over figures: first visit, back, second visit.
 HANDOVER_BUTTONS = ["ButAlpha", "ButWord", "Butyear", "ButTimer", "ButSum", "ButAshkal", "ButDict", "ButTest"]
@@ -225,10 +226,13 @@ def measure_start(bench, run_factory, settle):
 
 
 def idle_after_paint(bench, run_factory):
-    """Idle CPU of a run, measured once it has painted and settled for 3 s."""
+    """Idle CPU of a run, measured once it has painted and settled for 3 s; None when the
+    screen asked for is not part of the program."""
     run = run_factory()
     try:
         run.first_paint_ms()
+        if any("in this program" in line for line in run.lines):
+            return None
         time.sleep(3)
         return idle_cpu_percent(run.proc.pid, bench.args.idle_seconds)
     finally:
@@ -236,15 +240,14 @@ def idle_after_paint(bench, run_factory):
 
 
 def handovers(bench, bindir):
+    # The pointer rests on a button for a moment before the click, as a child's does.
     script = "wait 2500\n"
-    for b in HANDOVER_BUTTONS:
-        script += f"press {b}\nwait 2000\npress ButExit\nwait 2000\n"
-    for b in HANDOVER_BUTTONS:
-        script += f"press {b}\nwait 2000\npress ButExit\nwait 2000\n"
+    for b in HANDOVER_BUTTONS * 2:
+        script += f"hover {b}\nwait 300\npress {b}\nwait 2000\nhover ButExit\nwait 300\npress ButExit\nwait 2000\n"
     script += "quit\n"
     run = bench.course(bindir, "--screen", "Frm_Main", script=script)
     try:
-        run.proc.wait(timeout=20 + 8 * 2 * len(HANDOVER_BUTTONS))
+        run.proc.wait(timeout=30 + 10 * 2 * len(HANDOVER_BUTTONS))
     except subprocess.TimeoutExpired:
         pass
     run.stop()
@@ -309,13 +312,16 @@ def main():
                 print(f"{label:28}{fmt(r['paint']):>10}{fmt(r['rss']):>9}{fmt(r['pss']):>9}{r['procs']:>7}{r['cpu']:>8.2f}")
             sys.stdout.flush()
         if "idle" in parts:
-            print(f"== idle CPU per screen, % of a core over {args.idle_seconds:g} s (floor {idle_after_paint(bench, floor):.2f})")
+            print(f"== idle CPU per screen, % of a core over {args.idle_seconds:g} s (floor {idle_after_paint(bench, floor):.2f});"
+                  " the course with sound, and with --mute")
             cases = [(s, None) for s in IDLE_SCREENS] + [("Frm_Hega+slideshow", "wait 1000\nclick AniGIF6\n")]
             for screen, script in cases:
                 cells = []
-                for name, bindir in builds:
-                    screen_run = lambda b=bindir: bench.course(b, "--screen", screen.split("+")[0], script=script)
-                    cells.append(f"{name} {idle_after_paint(bench, screen_run):6.2f}")
+                for (name, bindir), mute in [(b, m) for b in builds for m in ((), ("--mute",))]:
+                    name = name + (" mute" if mute else "")
+                    screen_run = lambda b=bindir, m=mute: bench.course(b, "--screen", screen.split("+")[0], *m, script=script)
+                    cpu = idle_after_paint(bench, screen_run)
+                    cells.append(f"{name} " + ("(not in this program)" if cpu is None else f"{cpu:6.2f}"))
                 print(f"  {screen:26} " + "   ".join(cells))
                 sys.stdout.flush()
         if "handover" in parts:

@@ -17,7 +17,7 @@ namespace {
 constexpr int kFirstDelayMs = 200, kBetweenMs = 30;
 // Decoded artwork fetched in idle time, at most: the menu alone leads to seventeen skins,
 // more than the course should hold while a child thinks.
-constexpr qint64 kAheadBytes = 12ll << 20;
+constexpr qint64 kAheadBytes = 6ll << 20;
 
 qint64 decodedBytes(const SkinDocument& d)
 {
