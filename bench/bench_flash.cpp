@@ -86,10 +86,11 @@ Memory memory()
 
 bool showsShape(QWidget* view)
 {
-    // What the X server shows there: the player draws in a window of another process.
-    const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+    // What the screen shows there: the player draws in a window of another process (and
+    // of its own depth, so only a grab of the whole screen sees it).
+    const QPoint at = view->mapToGlobal(QPoint(0, 0));
     const QImage img = QGuiApplication::primaryScreen()
-                           ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
+                           ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
                            .toImage()
                            .convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < img.height(); y += 2)

@@ -166,7 +166,7 @@ struct CachedFile {
     quint64 inode = 0;
     // A file under the watcher is trusted until the watcher reports a change; one that
     // could not be watched is looked at again after kUncheckedMs.
-    bool watched = false;
+    enum Trust { Watched, Unwatched, Changed } trust = Changed;
     qint64 checkedAtMs = 0;
     IniDocument document;
     QHash<QString, qsizetype> sectionIndex; // lower-cased name -> index
@@ -253,7 +253,7 @@ QFileSystemWatcher* iniWatcher()
         QObject::connect(watcher, &QFileSystemWatcher::fileChanged, [](const QString& path) {
             auto it = fileCache().find(path);
             if (it != fileCache().end())
-                it->second.watched = false;
+                it->second.trust = CachedFile::Changed;
             // A file replaced by a new one drops out of the watch: it is added again when
             // it is next parsed.
             iniWatcher()->removePath(path);
@@ -263,11 +263,21 @@ QFileSystemWatcher* iniWatcher()
     return watcher;
 }
 
+void watch(CachedFile& entry, const QString& path)
+{
+    entry.checkedAtMs = monotonicMs();
+    QFileSystemWatcher* w = iniWatcher();
+    const bool watched = w && (w->files().contains(path) || w->addPath(path));
+    entry.trust = watched ? CachedFile::Watched : CachedFile::Unwatched;
+}
+
 const CachedFile* cachedFile(const QString& path)
 {
     auto& cache = fileCache();
     auto it = cache.find(path);
-    if (it != cache.end() && (it->second.watched || monotonicMs() - it->second.checkedAtMs < kUncheckedMs))
+    if (it != cache.end()
+        && (it->second.trust == CachedFile::Watched
+            || (it->second.trust == CachedFile::Unwatched && monotonicMs() - it->second.checkedAtMs < kUncheckedMs)))
         return &it->second;
     const FileStamp stamp = stampOf(path);
     if (!stamp.exists) {
@@ -276,8 +286,7 @@ const CachedFile* cachedFile(const QString& path)
     }
     if (it != cache.end() && it->second.size == stamp.size && it->second.modified == stamp.modified
         && it->second.changed == stamp.changed && it->second.inode == stamp.inode) {
-        it->second.checkedAtMs = monotonicMs();
-        it->second.watched = iniWatcher() && (iniWatcher()->files().contains(path) || iniWatcher()->addPath(path));
+        watch(it->second, path);
         return &it->second;
     }
     if (stamp.size > kMaxIniFileBytes) {
@@ -318,10 +327,7 @@ const CachedFile* cachedFile(const QString& path)
     entry.inode = stamp.inode;
     entry.document = IniDocument::parse(bytes);
     buildIndex(entry);
-    entry.checkedAtMs = monotonicMs();
-    // Watched from before the read would be stricter, but a change between the stat and
-    // the read is seen at the next change anyway.
-    entry.watched = iniWatcher() && (iniWatcher()->files().contains(path) || iniWatcher()->addPath(path));
+    watch(entry, path);
     return &entry;
 }
 
