@@ -31,8 +31,10 @@ IDLE_SCREENS = [
     "Frm_Shape", "Frm_Arrange", "frm_choisegamesgeneral", "Frm_TestWord", "Frm_GTest3Pic", "Frm_TestHega",
     "Frm_GTestHega", "frm_startup",
 ]
-# Menu buttons pressed for the hand-over figures: first visit, back, second visit.
-HANDOVER_BUTTONS = ["ButAlpha", "ButWord", "Butyear", "ButTimer", "ButSum", "ButAshkal", "ButDict", "ButTest"]
+# Menu buttons pressed for the hand-over figures: first visits, then second visits. Only
+# screens the program has: a button without its screen leaves the menu on display, and the
+# following "ButExit" would end the program.
+HANDOVER_BUTTONS = ["ButAlpha", "ButWord", "Butyear", "ButEetghat", "ButFamly", "ButFsol", "Butelsla", "Butcomputer", "ButDict"]
 
 
 # --- processes -------------------------------------------------------------------------
@@ -243,11 +245,13 @@ def handovers(bench, bindir):
     # The pointer rests on a button for a moment before the click, as a child's does.
     script = "wait 2500\n"
     for b in HANDOVER_BUTTONS * 2:
-        script += f"hover {b}\nwait 300\npress {b}\nwait 2000\nhover ButExit\nwait 300\npress ButExit\nwait 2000\n"
+        # A lesson's way back waits for its introduction to end: let the narration finish.
+        script += (f"hover {b}\nwait 300\npress {b}\nwait 500\nwait-quiet\n"
+                   "hover ButExit\nwait 300\npress ButExit\nwait 500\nwait-quiet\nwait 1000\n")
     script += "quit\n"
     run = bench.course(bindir, "--screen", "Frm_Main", script=script)
     try:
-        run.proc.wait(timeout=30 + 10 * 2 * len(HANDOVER_BUTTONS))
+        run.proc.wait(timeout=60 + 30 * 2 * len(HANDOVER_BUTTONS))
     except subprocess.TimeoutExpired:
         pass
     run.stop()
