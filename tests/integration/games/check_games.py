@@ -20,8 +20,8 @@ ALPHABET = "ابتثجحخدذرزسشصضطظعغفقكلمنهوي"
 # What the script does to each game's first two questions (keep in step with walk.txt).
 GAMES = [
     ("pic", "Frm_GTest3Pic", "000.wav", [("click", 0), ("click", 1)]),
-    ("word", "Frm_GTest3Word", "000.wav", [("click", 0), ("click", 2)]),
-    ("match", "Frm_GTest3Word3pic", "022.wav", [("drops", [(1, 0), (2, 1), (0, 2)]), ("drops", [(0, 1), (1, 0), (2, 2)])]),
+    ("word", "Frm_GTest3Word", "000.wav", [("click", 1), ("click", 2)]),
+    ("match", "Frm_GTest3Word3pic", "022.wav", [("drops", [(1, 1), (2, 2), (0, 0)]), ("drops", [(0, 1), (1, 0), (2, 2)])]),
     ("hega", "Frm_GTestHega", "390.wav", [("tile", 7, 1), ("tile", 0, 1)]),
 ]
 
