@@ -8,6 +8,7 @@
 #include "shell/content/IniFile.h"
 #include "shell/frames/MainMenu.h"
 #include "shell/screens/Navigator.h"
+#include "shell/stage/SkinFile.h"
 #include "shell/content/NumberText.h"
 
 namespace course {
@@ -27,6 +28,11 @@ void Frm_Set::design(Design& d)
 void Frm_Set::onLoad()
 {
     ApplySkin(skin(), QStringLiteral("Set.skn"), *this);
+    // Until a song's first frame the movie area shows the skin's own colour (the curtain),
+    // not a white hole in the stage.
+    if (FlashPlayer* player = w(QStringLiteral("ShockwaveFlash1")).flashPlayer.get())
+        if (const auto& doc = skin().document; doc && doc->color.isValid())
+            player->setCurtain(doc->color);
     IndexFile = DataRoot + QStringLiteral("Data\\Set\\Index.Ved");
     ItemCount = Int16FromText(ReadIniString(QStringLiteral("intialization"), QStringLiteral("TotalWords"), IndexFile));
     CurrentItem = 1;

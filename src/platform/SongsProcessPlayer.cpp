@@ -72,7 +72,7 @@ QWidget* SongsProcessPlayer::view()
         area->setAttribute(Qt::WA_NativeWindow);
         area->setAttribute(Qt::WA_DontCreateNativeAncestors);
         area->setAutoFillBackground(true);
-        area->setPalette(QPalette(Qt::white)); // the empty movie area until the song shows
+        area->setPalette(QPalette(curtain_)); // the empty movie area until the song shows
         area->onShown = [this] { start(); };
         area->onResized = [this] { sendSize(); };
         area_ = area;
@@ -88,6 +88,16 @@ void SongsProcessPlayer::setMovie(const QString& path)
 }
 
 void SongsProcessPlayer::setLoop(bool loop) { send(loop ? "loop 1\n" : "loop 0\n"); }
+
+void SongsProcessPlayer::setCurtain(const QColor& color)
+{
+    if (!color.isValid())
+        return;
+    curtain_ = color;
+    if (area_)
+        area_->setPalette(QPalette(curtain_));
+    send("curtain " + color.name().toLatin1() + '\n');
+}
 
 void SongsProcessPlayer::send(const QByteArray& line)
 {

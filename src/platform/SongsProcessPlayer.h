@@ -21,6 +21,7 @@ public:
 
     void setMovie(const QString& path) override;
     void setLoop(bool loop) override;
+    void setCurtain(const QColor& color) override;
     QWidget* view() override;
 
     // The player program beside the course's own, "" when it is not there.
@@ -34,6 +35,7 @@ private:
     QString program_;
     bool muted_;
     QPointer<QWidget> area_;
+    QColor curtain_ = Qt::white;
     QPointer<QProcess> process_;
     QByteArray pending_; // commands given before the program runs
 };

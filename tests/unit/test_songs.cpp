@@ -12,6 +12,7 @@ namespace {
 struct FlashLog {
     QStringList movies;
     std::vector<bool> loops;
+    std::vector<QColor> curtains;
     int destroyed = 0;
 };
 
@@ -21,6 +22,7 @@ public:
     ~FakeFlash() override { ++log_.destroyed; }
     void setMovie(const QString& path) override { log_.movies << path; }
     void setLoop(bool loop) override { log_.loops.push_back(loop); }
+    void setCurtain(const QColor& color) override { log_.curtains.push_back(color); }
 
 private:
     FlashLog& log_;
@@ -65,6 +67,18 @@ TEST_F(SongsTest, OpensOnTheFirstSongPlayingOnce)
     ASSERT_EQ(log.movies.size(), 1);
     EXPECT_EQ(log.movies[0], root() + QStringLiteral("/Data/Set/song1.swf"));
     EXPECT_EQ(log.loops, std::vector<bool>{false});
+}
+
+TEST_F(SongsTest, TheMovieAreaWaitsInTheSkinsColourOnlyWhenTheSkinGivesOne)
+{
+    writeIndex(1, 1);
+    open();
+    EXPECT_TRUE(log.curtains.empty()) << "no skin, no colour: the player keeps its own";
+    UnloadScreen(screen<Frm_Set>());
+
+    writeFile(QStringLiteral("Skn/Set.skn"), "[Skin]\nColor=#b15573\n");
+    open();
+    EXPECT_EQ(log.curtains, std::vector<QColor>{QColor(0xb1, 0x55, 0x73)});
 }
 
 TEST_F(SongsTest, StepsStopAtBothEndsWithoutWrapping)

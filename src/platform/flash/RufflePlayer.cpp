@@ -57,6 +57,16 @@ RufflePlayer::~RufflePlayer()
 
 QWidget* RufflePlayer::view() { return view_.data(); }
 
+void RufflePlayer::setCurtain(const QColor& color)
+{
+    if (!color.isValid() || !page_)
+        return;
+    // Behind the page (before it paints) and behind the movie until its first frame.
+    page_->setBackgroundColor(color);
+    view_->setPalette(QPalette(color));
+    view_->setAutoFillBackground(true);
+}
+
 void RufflePlayer::setMovie(const QString& path)
 {
     path_ = path;

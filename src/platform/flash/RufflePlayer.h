@@ -20,6 +20,7 @@ public:
 
     void setMovie(const QString& path) override;
     void setLoop(bool loop) override;
+    void setCurtain(const QColor& color) override;
     QWidget* view() override;
 
 private:

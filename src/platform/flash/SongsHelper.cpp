@@ -6,11 +6,13 @@
 // Commands on standard input, one a line (UTF-8):
 //   movie PATH    play PATH from its start ("movie" alone: an empty movie area)
 //   loop 0|1      the looping switch
+//   curtain #RRGGBB  what the area shows until a movie's first frame
 //   size W H      the movie area's size in pixels
 //   quit          end (so does the end of the input)
 #include "RuffleFlash.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QSocketNotifier>
@@ -126,6 +128,8 @@ int main(int argc, char** argv)
             player->setMovie(rest);
         } else if (verb == QLatin1String("loop")) {
             player->setLoop(rest.trimmed() != QLatin1String("0"));
+        } else if (verb == QLatin1String("curtain")) {
+            player->setCurtain(QColor::fromString(rest.trimmed()));
         } else if (verb == QLatin1String("size")) {
             view->resize(parseSize(rest));
         } else if (verb == QLatin1String("quit")) {
