@@ -20,22 +20,10 @@
 #include "shell/stage/Stage.h"
 #include "shell/frames/StartUp.h"
 
-#if __has_include("platform/QtSoundDevice.h")
 #include "platform/QtSoundDevice.h"
-#define COURSE_HAVE_QT_SOUND 1
-#endif
-#if __has_include("platform/QtWaveRecorder.h")
 #include "platform/QtWaveRecorder.h"
-#define COURSE_HAVE_QT_RECORDER 1
-#endif
-#if __has_include("platform/FakeWaveRecorder.h")
 #include "platform/FakeWaveRecorder.h"
-#define COURSE_HAVE_FAKE_RECORDER 1
-#endif
-#if __has_include("platform/QtMediaPlayerDevice.h")
 #include "platform/QtMediaPlayerDevice.h"
-#define COURSE_HAVE_QT_MEDIA 1
-#endif
 #include "platform/SongsProcessPlayer.h"
 
 #include <QApplication>
@@ -113,26 +101,18 @@ int main(int argc, char** argv)
     pf.scheduler = scheduler.get();
 
     std::unique_ptr<SoundDevice> sound;
-#ifdef COURSE_HAVE_QT_SOUND
     if (!mute)
         sound = std::make_unique<QtSoundDevice>();
-#endif
     if (!sound)
         sound = std::make_unique<FakeSoundDevice>(*scheduler);
     pf.sound = sound.get();
-#ifdef COURSE_HAVE_QT_RECORDER
     if (!mute)
         pf.makeRecorder = [] { return std::make_unique<QtWaveRecorder>(); };
-#endif
-#ifdef COURSE_HAVE_FAKE_RECORDER
     if (!pf.makeRecorder)
         pf.makeRecorder = [] { return std::make_unique<FakeWaveRecorder>(); };
-#endif
-#ifdef COURSE_HAVE_QT_MEDIA
     // --mute silences the film but still shows it; the simulated clock has no real film.
     if (!virtualClock)
         pf.makeMediaPlayer = [mute] { return std::make_unique<QtMediaPlayerDevice>(!mute); };
-#endif
     // The songs play in a program of their own, started only while their screen is loaded.
     pf.makeFlashPlayer = [mute] { return std::make_unique<SongsProcessPlayer>(SongsProcessPlayer::findProgram(), mute); };
     pf.exitProcess = [&sound](int code) {

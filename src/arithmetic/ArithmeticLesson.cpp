@@ -1,6 +1,8 @@
 #include "arithmetic/ArithmeticLesson.h"
 
 #include "arithmetic/EquationWidgets.h"
+#include "arithmetic/Frm_AdditionMinFacts.h"
+#include "arithmetic/Frm_AddtionFacts.h"
 #include "arithmetic/KeypadKey.h"
 #include "shell/content/NumberText.h"
 #include "shell/screens/Globals.h"
@@ -21,36 +23,23 @@ const QString kResult = QStringLiteral("Num3");
 const QString kFrames = QStringLiteral("Picture2");
 } // namespace
 
-Frm_Addtion::Frm_Addtion()
-    : ArithmeticLesson(kName, {false, QStringLiteral("EAddtion.skn"), QStringLiteral("HAddtion.skn"),
-                               QStringLiteral("Data\\SOUND\\Addtion\\+\\"), QStringLiteral("Mins"),
-                               QStringLiteral("Frm_AdditionMin"), QStringLiteral("FRm_TestAddtion")})
-{
-}
+Frm_Addtion::Frm_Addtion() : ArithmeticLesson(facts::Frm_Addtion, false) {}
 
-Frm_AdditionMin::Frm_AdditionMin()
-    : ArithmeticLesson(kName, {true, QStringLiteral("-EAddtion.skn"), QStringLiteral("-HAddtion.skn"),
-                               QStringLiteral("Data\\SOUND\\Addtion\\-\\"), QStringLiteral("Plus"),
-                               QStringLiteral("Frm_Addtion"), QStringLiteral("Frm_TestAddtionMin")})
-{
-}
+Frm_AdditionMin::Frm_AdditionMin() : ArithmeticLesson(facts::Frm_AdditionMin, true) {}
 
-ArithmeticLesson::ArithmeticLesson(const char* name, ArithmeticLessonRow row)
-    : Screen(QString::fromLatin1(name)), row_(std::move(row))
-{
-}
+ArithmeticLesson::ArithmeticLesson(const ScreenFacts& facts, bool subtraction) : Screen(facts), subtraction_(subtraction) {}
 
 void ArithmeticLesson::design(Design& d)
 {
     const FontSpec font{QStringLiteral("Simplified Arabic"), 54.75, true};
-    AddEquationWidgets(d, EquationLook{font, font, Qt::black, QColor(0, 128, 0)});
+    AddEquationWidgets(d, facts(), EquationLook{font, font, Qt::black, QColor(0, 128, 0)});
     AddRecorderWidgets(d, *this);
 }
 
 void ArithmeticLesson::onLoad()
 {
-    ApplySkin(skin(), row_.westernSkin, *this);
-    PlayAfterCurrent(DataRoot + QStringLiteral("Data\\SOUND\\Addtion\\001.wav"));
+    ApplySkin(skin(), facts().skinFile, *this);
+    PlayAfterCurrent(DataRoot + facts().promptSound);
     RecorderState = 1;
     for (int i = 0; i < 3; ++i)
         w(kFrames, i).backColor = QColor(255, 239, 249);
@@ -62,12 +51,12 @@ void ArithmeticLesson::enterKey(int n)
         StopSound();
         w(kFirst).setCaption(NumberToText(n - 10));
         // Subtraction starts the second operand again, so the difference cannot go below 0.
-        if (row_.subtraction)
+        if (subtraction_)
             w(kSecond).setCaption(QStringLiteral("0"));
         return;
     }
     // A second operand larger than the first is refused, without even a stop of the sound.
-    if (row_.subtraction && LabelNumber(*this, kFirst) < n)
+    if (subtraction_ && LabelNumber(*this, kFirst) < n)
         return;
     StopSound();
     w(kSecond).setCaption(NumberToText(n));
@@ -77,14 +66,14 @@ void ArithmeticLesson::showResult()
 {
     StopSound();
     const qint64 second = LabelNumber(*this, kSecond), first = LabelNumber(*this, kFirst);
-    w(kResult).setCaption(NumberToText(row_.subtraction ? first - second : first + second));
-    PlayAfterCurrent(DataRoot + row_.folder + NumberToText(first) + QStringLiteral("-") + NumberToText(second) + QStringLiteral(".wav"));
+    w(kResult).setCaption(NumberToText(subtraction_ ? first - second : first + second));
+    PlayAfterCurrent(DataRoot + facts().soundFolder + NumberToText(first) + QStringLiteral("-") + NumberToText(second) + QStringLiteral(".wav"));
 }
 
 void ArithmeticLesson::setDigitStyle(bool indic)
 {
     // The skin is applied again even when the style is already on show.
-    ApplySkin(skin(), indic ? row_.indicSkin : row_.westernSkin, *this);
+    ApplySkin(skin(), indic ? facts().moreSkinFiles.value(0) : facts().skinFile, *this);
     for (const QString& label : {kSecond, kFirst, kResult})
         w(label).rightToLeft = indic;
 }
@@ -99,12 +88,12 @@ void ArithmeticLesson::onSkinPress(const QString& element)
         setDigitStyle(false);
     } else if (element == QLatin1String("=")) {
         showResult();
-    } else if (element == row_.otherButton) {
+    } else if (element == facts().routes.front().first) {
         // The sound that plays goes on into the other lesson.
-        if (ShowScreenNamed(row_.otherScreen))
+        if (ShowScreenNamed(facts().routes.front().second))
             UnloadScreen(*this);
     } else {
-        HandleLessonButton(*this, element, row_.testScreen, RecorderState, StopFirst::Yes);
+        HandleLessonButton(*this, element, facts().testScreen, RecorderState, StopFirst::Yes);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "arithmetic/ArithmeticTest.h"
 
+#include "arithmetic/ArithmeticTestFacts.h"
 #include "arithmetic/EquationWidgets.h"
 #include "shell/content/NumberText.h"
 #include "shell/screens/Globals.h"
@@ -17,60 +18,50 @@ namespace {
 const QString kNum1 = QStringLiteral("Num1");
 const QString kNum2 = QStringLiteral("Num2");
 const QString kAnswer = QStringLiteral("Text1");
-const QString kPrompt = QStringLiteral("Data\\Sound\\games\\393.wav");
+const QString kFrames = QStringLiteral("Picture2");
+const QString kInstruction = QStringLiteral("FXLabel1");
 constexpr int kEnter = 13;
-// Twips: the operand read first stands on the right, as Arabic is read.
-const QRect kRight(7050, 1500, 2100, 1650), kLeft(2850, 1500, 2100, 1650);
 } // namespace
 
-Frm_TestTabel::Frm_TestTabel() : ArithmeticTest(kName, {Operation::Multiply, QStringLiteral("TestTabel.skn"), QStringLiteral("Frm_Tabel"), 1, 12}) {}
+Frm_TestTabel::Frm_TestTabel() : ArithmeticTest(facts::Frm_TestTabel, {Operation::Multiply, 1, 12}) {}
 
-FRm_TestAddtion::FRm_TestAddtion() : ArithmeticTest(kName, {Operation::Add, QStringLiteral("TestEAddtion.skn"), QStringLiteral("Frm_Addtion"), 0, 9}) {}
+FRm_TestAddtion::FRm_TestAddtion() : ArithmeticTest(facts::FRm_TestAddtion, {Operation::Add, 0, 9}) {}
 
-Frm_TestAddtionMin::Frm_TestAddtionMin()
-    : ArithmeticTest(kName, {Operation::Subtract, QStringLiteral("-TestEAddtion.skn"), QStringLiteral("Frm_AdditionMin"), 0, 9})
-{
-}
+Frm_TestAddtionMin::Frm_TestAddtionMin() : ArithmeticTest(facts::Frm_TestAddtionMin, {Operation::Subtract, 0, 9}) {}
 
-ArithmeticTest::ArithmeticTest(const char* name, ArithmeticTestRow row)
-    : Screen(QString::fromLatin1(name)), row_(std::move(row)),
-      quiz_(*this, QuizSettings{row_.skinFile, QString(), kPrompt, row_.lesson, {}, {}, {}, {}})
-{
-}
+ArithmeticTest::ArithmeticTest(const ScreenFacts& facts, ArithmeticTestRow row) : Screen(facts), row_(row), quiz_(*this, facts) {}
 
 void ArithmeticTest::design(Design& d)
 {
-    // Subtraction shows its minuend (Num1) on the right; the others show Num2 there.
-    const bool minuendRight = row_.operation == Operation::Subtract;
-    const QRect places[2] = {minuendRight ? kRight : kLeft, minuendRight ? kLeft : kRight};
-    d.array(WidgetKind::PictureBox, QStringLiteral("Picture2"), 2, [&](Widget& frame, int i) {
-        frame.geometry = places[i];
+    // Each operand fills its frame.
+    d.array(WidgetKind::PictureBox, kFrames, 2, [&](Widget& frame, int i) {
+        frame.geometry = facts().place(kFrames, i);
         frame.backColor = Qt::white;
     });
     for (int i = 0; i < 2; ++i) {
-        Widget& operand = d.add(WidgetKind::PlainLabel, i == 0 ? kNum1 : kNum2, -1, places[i]);
+        Widget& operand = d.add(WidgetKind::PlainLabel, i == 0 ? kNum1 : kNum2, -1, facts().place(kFrames, i));
         operand.setCaption(QStringLiteral("1"));
         operand.font = FontSpec{QStringLiteral("Arabic Transparent"), 36, true};
         operand.wordWrap = false;
     }
-    Widget& answer = d.add(WidgetKind::TextBox, kAnswer, -1, QRect(4875, 3750, 2250, 1200));
+    Widget& answer = d.add(WidgetKind::TextBox, kAnswer, -1, facts().place(kAnswer));
     answer.font = FontSpec{QStringLiteral("Simplified Arabic"), 39.75, true};
     answer.alignment = Qt::AlignCenter;
     answer.onKeyDown = [this](int, int keyCode) {
         if (keyCode == kEnter)
             judge();
     };
-    Widget& instruction = d.add(WidgetKind::EffectLabel, QStringLiteral("FXLabel1"), -1, QRect(3000, 5250, 6000, 900));
+    Widget& instruction = d.add(WidgetKind::EffectLabel, kInstruction, -1, facts().place(kInstruction));
     instruction.setCaption(QStringLiteral("ادخل الإجابة الصحيحة ثم انقر موافق"));
     instruction.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
-    quiz_.addCounters(d, QRect(9900, 1800, 900, 600), QRect(9900, 3000, 900, 600));
+    quiz_.addCounters(d);
 }
 
 void ArithmeticTest::onLoad()
 {
-    ApplySkin(skin(), row_.skinFile, *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     NEWq();
-    PlayAfterCurrent(DataRoot + kPrompt);
+    PlayAfterCurrent(DataRoot + facts().promptSound);
 }
 
 void ArithmeticTest::NEWq()

@@ -12,15 +12,13 @@ enum class Operation { Multiply, Add, Subtract };
 
 struct ArithmeticTestRow {
     Operation operation;
-    QString skinFile;
-    QString lesson; // opens the test and is where "ButExit" goes back to
     int lowest, highest; // operand range, inclusive
 };
 
 class ArithmeticTest : public Screen {
 public:
-    ArithmeticTest(const char* name, ArithmeticTestRow row);
-    QString designSkinFile() const override { return row_.skinFile; }
+    // The skin, the prompt, the lesson to go back to and the places come from the facts.
+    ArithmeticTest(const ScreenFacts& facts, ArithmeticTestRow row);
     void onLoad() override;
     void onSkinPress(const QString& element) override;
 

@@ -6,25 +6,23 @@
 namespace course {
 
 namespace {
-// Twips: the frames sit on the panels the skins draw for them.
-const QRect kLeft(2700, 1350, 2250, 1800), kRight(7050, 1350, 2250, 1800), kBelow(4875, 4350, 2250, 1800);
+const QString kFrames = QStringLiteral("Picture2");
 } // namespace
 
-void AddEquationWidgets(Design& d, const EquationLook& look)
+void AddEquationWidgets(Design& d, const ScreenFacts& facts, const EquationLook& look)
 {
-    // Frames first: they are drawn under their labels.
-    const QRect frames[3] = {kLeft, kRight, kBelow};
-    d.array(WidgetKind::PictureBox, QStringLiteral("Picture2"), 3, [&](Widget& frame, int i) {
-        frame.geometry = frames[i];
+    // Frames first: they are drawn under their labels, which fill them.
+    d.array(WidgetKind::PictureBox, kFrames, 3, [&](Widget& frame, int i) {
+        frame.geometry = facts.place(kFrames, i);
         frame.backColor = Qt::white;
     });
     const struct {
         const char* name;
-        QRect place;
+        int frame;
         bool result;
-    } labels[] = {{"Num1", kLeft, false}, {"Num2", kRight, false}, {"Num3", kBelow, true}};
+    } labels[] = {{"Num1", 0, false}, {"Num2", 1, false}, {"Num3", 2, true}};
     for (const auto& l : labels) {
-        Widget& label = d.add(WidgetKind::PlainLabel, QString::fromLatin1(l.name), -1, l.place);
+        Widget& label = d.add(WidgetKind::PlainLabel, QString::fromLatin1(l.name), -1, facts.place(kFrames, l.frame));
         label.setCaption(QStringLiteral("1"));
         label.font = l.result ? look.resultFont : look.operandFont;
         label.foreColor = l.result ? look.resultColour : look.operandColour;

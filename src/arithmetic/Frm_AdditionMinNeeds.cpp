@@ -1,21 +1,16 @@
 // What Frm_AdditionMin may request from the content tree (see ContentNeeds.h).
+#include "arithmetic/Frm_AdditionMinFacts.h"
 #include "shell/content/ContentCheck.h"
 
 namespace course {
 namespace {
 
-const bool registered = registerContentNeeds([](const QString& root) {
+const bool registered = registerScreenNeeds(facts::Frm_AdditionMin, [](std::vector<ContentNeed>& needs, const QString& root) {
     Q_UNUSED(root);
-    ScreenNeeds s{QStringLiteral("Frm_AdditionMin"), {}};
-    // Both digit styles' skins carry the same buttons.
-    s.needs.push_back(needSkin(QStringLiteral("-EAddtion.skn"), QStringList{QStringLiteral("ButNumType1"), QStringLiteral("ButNumType2"), QStringLiteral("="), QStringLiteral("Plus"), QStringLiteral("ButTest"), QStringLiteral("ButExit"), QStringLiteral("ButRecord"), QStringLiteral("ButSound")} + numberedNames(QString(), 0, 19)));
-    s.needs.push_back(needSkin(QStringLiteral("-HAddtion.skn"), QStringList{QStringLiteral("ButNumType1"), QStringLiteral("ButNumType2"), QStringLiteral("="), QStringLiteral("Plus"), QStringLiteral("ButTest"), QStringLiteral("ButExit"), QStringLiteral("ButRecord"), QStringLiteral("ButSound")} + numberedNames(QString(), 0, 19)));
-    s.needs.push_back(needFile(ContentNeed::Wav, QStringLiteral("Data\\SOUND\\Addtion\\001.wav")));
     // The second operand never exceeds the first.
     for (int a = 0; a <= 9; ++a)
         for (int b = 0; b <= a; ++b)
-            s.needs.push_back(needFile(ContentNeed::Wav, QStringLiteral("Data\\SOUND\\Addtion\\-\\%1-%2.wav").arg(a).arg(b)));
-    return s;
+            needs.push_back(needFile(ContentNeed::Wav, facts::Frm_AdditionMin.soundFolder + QStringLiteral("%1-%2.wav").arg(a).arg(b)));
 });
 
 } // namespace

@@ -13,11 +13,7 @@ namespace course {
 
 COURSE_REGISTER_SCREEN(Frm_Arrange);
 
-// Layout (twips: left, top, width, height): the picture in the frame the skin draws above
-// the number keys.
-//
-//   FXImage1    the picture on show   3600,  990, 4800, 3600
-//   picmic      microphone            8460, 7020,  720,  720 (the recorder's usual place)
+// Layout: the places of Frm_ArrangeFacts.h.
 
 namespace {
 const QString kImage = QStringLiteral("FXImage1");
@@ -35,17 +31,17 @@ bool Frm_Arrange::isNumberKey(const QString& element)
 
 void Frm_Arrange::design(Design& d)
 {
-    d.add(WidgetKind::EffectImage, kImage, -1, QRect(3600, 990, 4800, 3600));
+    d.add(WidgetKind::EffectImage, kImage, -1, facts().place(kImage));
     AddRecorderWidgets(d, *this);
 }
 
 void Frm_Arrange::onLoad()
 {
-    ApplySkin(skin(), QStringLiteral("Arrange.skn"), *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     CurrentPicture = kFirst;
     // Picture 1 is shown but its narration waits for the child: the introduction plays.
     showPicture(NumberToText(CurrentPicture));
-    PlayAfterCurrent(DataRoot + QStringLiteral("Data\\SOUND\\Arrange\\001.wav"));
+    PlayAfterCurrent(DataRoot + facts().promptSound);
     RecorderState = 1;
 }
 

@@ -2,6 +2,7 @@
 // `Frm_Arrange`: the arrange lesson. A numbered series of pictures, one at a time, each
 // with its narration; "Prev" moves on to the following picture and "Next" back to the one
 // before, and the skin's number keys jump to a picture.
+#include "arithmetic/Frm_ArrangeFacts.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
@@ -9,8 +10,7 @@ namespace course {
 class Frm_Arrange : public Screen {
 public:
     static constexpr const char* kName = "Frm_Arrange";
-    Frm_Arrange() : Screen(QString::fromLatin1(kName)) {}
-    QString designSkinFile() const override { return QStringLiteral("Arrange.skn"); }
+    Frm_Arrange() : Screen(facts::Frm_Arrange) {}
     void onLoad() override;
     void onSkinPress(const QString& element) override;
 

@@ -1,19 +1,17 @@
 // What Frm_Arrange may request from the content tree (see ContentNeeds.h).
+#include "arithmetic/Frm_ArrangeFacts.h"
 #include "shell/content/ContentCheck.h"
 
 namespace course {
 namespace {
 
-const bool registered = registerContentNeeds([](const QString& root) {
+const bool registered = registerScreenNeeds(facts::Frm_Arrange, [](std::vector<ContentNeed>& needs, const QString& root) {
     Q_UNUSED(root);
-    ScreenNeeds s{QStringLiteral("Frm_Arrange"), {}};
-    s.needs.push_back(needSkin(QStringLiteral("Arrange.skn"), QStringList{QStringLiteral("Next"), QStringLiteral("Prev"), QStringLiteral("ButTest"), QStringLiteral("ButExit"), QStringLiteral("ButRecord"), QStringLiteral("ButSound")} + numberedNames(QString(), 1, 10)));
-    s.needs.push_back(needFile(ContentNeed::Wav, QStringLiteral("Data\\SOUND\\Arrange\\001.wav")));
+    const ScreenFacts& f = facts::Frm_Arrange;
     for (int n = 1; n <= 10; ++n) {
-        s.needs.push_back(needFile(ContentNeed::Picture, QStringLiteral("Data\\Arrange\\%1.bmp").arg(n)));
-        s.needs.push_back(needFile(ContentNeed::Wav, QStringLiteral("Data\\SOUND\\Arrange\\%1.wav").arg(n)));
+        needs.push_back(needFile(ContentNeed::Picture, f.pictureFolder + QStringLiteral("%1.bmp").arg(n)));
+        needs.push_back(needFile(ContentNeed::Wav, f.soundFolder + QStringLiteral("%1.wav").arg(n)));
     }
-    return s;
 });
 
 } // namespace

@@ -12,10 +12,7 @@ namespace course {
 
 COURSE_REGISTER_SCREEN(Frm_Shape);
 
-// Layout (twips: left, top, width, height): the shape's name on the panel below the shapes.
-//
-//   MyWord(0)   name of the shape pointed at   3000, 5700, 6000, 1800
-//   picmic      microphone                    8460, 7020,  720,  720 (the recorder's usual place)
+// Layout: the places of Frm_ShapeFacts.h.
 
 namespace {
 const QString kMyWord = QStringLiteral("MyWord");
@@ -42,14 +39,14 @@ QString Frm_Shape::shapeRecording(const QString& element)
 
 void Frm_Shape::design(Design& d)
 {
-    Widget& name = d.add(WidgetKind::EffectLabel, kMyWord, 0, QRect(3000, 5700, 6000, 1800));
+    Widget& name = d.add(WidgetKind::EffectLabel, kMyWord, 0, facts().place(kMyWord, 0));
     name.font = FontSpec{QStringLiteral("Simplified Arabic"), 69.75, true};
     AddRecorderWidgets(d, *this);
 }
 
 void Frm_Shape::onLoad()
 {
-    ApplySkin(skin(), QStringLiteral("Shapes.skn"), *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     StyleArabicLabel(w(kMyWord, 0), 75, true, QColor(255, 255, 0));
     PlayAfterCurrent(DataRoot + QStringLiteral("Data\\SOUND\\Shape\\001.wav"));
     RecorderState = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // `Frm_Shape`: the shapes lesson. The skin draws seven shapes "Sh1" to "Sh7"; pointing at
 // one shows its name, pressing it speaks the name.
+#include "arithmetic/Frm_ShapeFacts.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
@@ -8,8 +9,7 @@ namespace course {
 class Frm_Shape : public Screen {
 public:
     static constexpr const char* kName = "Frm_Shape";
-    Frm_Shape() : Screen(QString::fromLatin1(kName)) {}
-    QString designSkinFile() const override { return QStringLiteral("Shapes.skn"); }
+    Frm_Shape() : Screen(facts::Frm_Shape) {}
     void onLoad() override;
     void onSkinPress(const QString& element) override;
     void onSkinElementEnter(const QString& element, double x, double y) override;

@@ -22,7 +22,7 @@ constexpr qint64 kFirstRow = 1, kLastRow = 12;
 
 void Frm_Tabel::design(Design& d)
 {
-    AddEquationWidgets(d, EquationLook{FontSpec{QStringLiteral("Arabic Transparent"), 48, true},
+    AddEquationWidgets(d, facts(), EquationLook{FontSpec{QStringLiteral("Arabic Transparent"), 48, true},
                                        FontSpec{QStringLiteral("Arabic Transparent"), 50.25, true},
                                        QColor(255, 0, 0), QColor(0, 0, 255)});
     AddRecorderWidgets(d, *this);
@@ -30,7 +30,7 @@ void Frm_Tabel::design(Design& d)
 
 void Frm_Tabel::onLoad()
 {
-    ApplySkin(skin(), QStringLiteral("Tabel.skn"), *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     RecorderState = 1;
 }
 
@@ -39,7 +39,7 @@ QString Frm_Tabel::RowRecording(qint64 table, qint64 row)
     // Table and row joined without a separator; rows 1 and 2 of table 11 take a leading
     // hyphen, as their plain names belong to rows 11 and 12 of table 1.
     const QString prefix = table == 11 && (row == 1 || row == 2) ? QStringLiteral("-") : QString();
-    return QStringLiteral("Data\\SOUND\\Tabel\\") + prefix + NumberToText(table) + NumberToText(row) + QStringLiteral(".wav");
+    return facts::Frm_Tabel.soundFolder + prefix + NumberToText(table) + NumberToText(row) + QStringLiteral(".wav");
 }
 
 void Frm_Tabel::playtabel()
@@ -69,7 +69,7 @@ void Frm_Tabel::onSkinPress(const QString& element)
     } else if (element == QLatin1String("Prev")) {
         showRow(row > kFirstRow ? row - 1 : row);
     } else {
-        HandleLessonButton(*this, element, QStringLiteral("Frm_TestTabel"), RecorderState, StopFirst::Yes);
+        HandleLessonButton(*this, element, facts().testScreen, RecorderState, StopFirst::Yes);
     }
 }
 

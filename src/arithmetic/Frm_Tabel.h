@@ -1,6 +1,7 @@
 #pragma once
 // `Frm_Tabel`: the multiplication table lesson. A table key shows row 1 of that table as
 // table x row = product and speaks it; "Next" and "Prev" walk rows 1 to 12.
+#include "arithmetic/Frm_TabelFacts.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
@@ -8,8 +9,7 @@ namespace course {
 class Frm_Tabel : public Screen {
 public:
     static constexpr const char* kName = "Frm_Tabel";
-    Frm_Tabel() : Screen(QString::fromLatin1(kName)) {}
-    QString designSkinFile() const override { return QStringLiteral("Tabel.skn"); }
+    Frm_Tabel() : Screen(facts::Frm_Tabel) {}
     void onLoad() override;
     void onSkinPress(const QString& element) override;
 

@@ -12,15 +12,11 @@ namespace course {
 
 COURSE_REGISTER_SCREEN(Frm_TestShape);
 
-// Layout (twips: left, top, width, height), on the panels the skin leaves below the shapes:
-//
-//   MyWord(0)      name of the shape asked for   3000, 5700, 6000, 1800
-//   FXLabel1       the instruction               9150, 6000, 2550, 1050
-//   true_ansuer    right answers                  450, 5880,  900,  600
-//   false_ansuer   wrong answers                  450, 6840,  900,  600
+// Layout: the places of Frm_TestShapeFacts.h, on the panels the skin leaves below the shapes.
 
 namespace {
 const QString kMyWord = QStringLiteral("MyWord");
+const QString kInstruction = QStringLiteral("FXLabel1");
 constexpr int kShapes = 7;
 
 // K for an element "ShK" with K from 1 to 7, else 0.
@@ -34,32 +30,31 @@ int shapeNumber(const QString& element)
 } // namespace
 
 Frm_TestShape::Frm_TestShape()
-    : Screen(QString::fromLatin1(kName)),
-      quiz_(*this, QuizSettings{QStringLiteral("TestShapes.skn"), QString(), QStringLiteral("Data\\Sound\\games\\391.wav"),
-                                QStringLiteral("Frm_Shape"), {}, {}, {}, {}})
+    : Screen(facts::Frm_TestShape),
+      quiz_(*this, facts())
 {
 }
 
 void Frm_TestShape::design(Design& d)
 {
-    Widget& name = d.add(WidgetKind::EffectLabel, kMyWord, 0, QRect(3000, 5700, 6000, 1800));
+    Widget& name = d.add(WidgetKind::EffectLabel, kMyWord, 0, facts().place(kMyWord, 0));
     name.font = FontSpec{QStringLiteral("Simplified Arabic"), 69.75, true};
-    Widget& instruction = d.add(WidgetKind::EffectLabel, QStringLiteral("FXLabel1"), -1, QRect(9150, 6000, 2550, 1050));
+    Widget& instruction = d.add(WidgetKind::EffectLabel, kInstruction, -1, facts().place(kInstruction));
     instruction.setCaption(QStringLiteral("اختر الشكل الصحيح"));
     instruction.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
     instruction.foreColor = QColor(255, 255, 255); // the skin's panels here are dark
-    quiz_.addCounters(d, QRect(450, 5880, 900, 600), QRect(450, 6840, 900, 600));
+    quiz_.addCounters(d);
 }
 
 void Frm_TestShape::onLoad()
 {
-    ApplySkin(skin(), QStringLiteral("TestShapes.skn"), *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     StyleArabicLabel(w(kMyWord, 0), 75, true, QColor(255, 255, 0));
     for (const char* counter : {"true_ansuer", "false_ansuer"})
         w(QString::fromLatin1(counter)).foreColor = QColor(255, 255, 255);
     // The first name is on show before the prompt asks for it.
     NewShapeQuestion();
-    PlayAfterCurrent(DataRoot + quiz_.settings().promptSound);
+    PlayAfterCurrent(DataRoot + facts().promptSound);
 }
 
 void Frm_TestShape::onSkinPress(const QString& element)

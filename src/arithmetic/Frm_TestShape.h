@@ -3,6 +3,7 @@
 // child presses the matching shape among the seven of the skin. Every press on a shape
 // is counted right or wrong and a new name follows at once, for as long as the child likes.
 #include "games/QuizCycle.h"
+#include "arithmetic/Frm_TestShapeFacts.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
@@ -11,7 +12,6 @@ class Frm_TestShape : public Screen {
 public:
     static constexpr const char* kName = "Frm_TestShape";
     Frm_TestShape();
-    QString designSkinFile() const override { return QStringLiteral("TestShapes.skn"); }
     void onLoad() override;
     void onSkinPress(const QString& element) override;
 

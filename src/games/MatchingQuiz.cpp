@@ -8,45 +8,26 @@ namespace {
 const QString kPictures = QStringLiteral("AniGIF1");
 const QString kAnswers = QStringLiteral("labelansuer");
 const QString kWords = QStringLiteral("labelword");
-const QString kMatch = QStringLiteral("وصل الكلمات بالصور المناسبة");
-
-// Places are twips: left, top, width, height.
-const MatchingRow kRows[] = {
-    {{"Frm_GTest3Word3pic",
-      {"Test3Word&3pic.skn", "GTest3Word3pic", "Data\\Sound\\games\\022.wav", "frm_choisegamesgeneral", kMatch,
-       {6450, 5895, 4080, 735}, {4065, 6000, 795, 540}, {4065, 7110, 795, 540}}},
-     {{9075, 870, 1320, 765}, {5325, 960, 1275, 765}, {1590, 885, 1140, 765}},
-     {{10365, 90, 1485, 540}, {6570, 90, 1485, 540}, {2985, 90, 1485, 540}},
-     {{8835, 2985, 1710, 615}, {5100, 2985, 1710, 615}, {1290, 2985, 1710, 615}},
-     {QStringLiteral("Arabic Transparent"), 15.75, true}},
-    {{"Frm_TestElosra",
-      {"Test3Word&3pic.skn", "TestElosra", "Data\\Sound\\games\\022.wav", "Frm_Famly", kMatch,
-       {6480, 5910, 4080, 735}, {4095, 6015, 795, 540}, {4095, 7125, 795, 540}}},
-     {{9135, 555, 1155, 1290}, {5445, 555, 1245, 1335}, {1650, 630, 1140, 1365}},
-     {{10395, 105, 1485, 540}, {6600, 105, 1485, 540}, {3015, 105, 1485, 540}},
-     {{8850, 2865, 1710, 1005}, {5130, 2865, 1710, 1005}, {1305, 2865, 1710, 1005}},
-     {QStringLiteral("Simplified Arabic"), 24, true}},
-};
-const bool registered = RegisterQuizRows<MatchingQuiz>(kRows);
+const bool registered = RegisterQuizRows<MatchingQuiz>(kMatchingRows);
 } // namespace
 
-MatchingQuiz::MatchingQuiz(const MatchingRow& row) : QuizScreen(QString::fromLatin1(row.quiz.name), row.quiz.settings), row_(row) {}
+MatchingQuiz::MatchingQuiz(const MatchingRow& row) : QuizScreen(row.quiz), row_(row) {}
 
 void MatchingQuiz::designQuestion(Design& d)
 {
     d.array(WidgetKind::AnimatedPicture, kPictures, 3, [this](Widget& w, int i) {
-        w.geometry = row_.pictures[i];
+        w.geometry = facts().place(kPictures, i);
         w.onDrop = [this](int index, Widget& source, double, double) { dropOn(index, source); };
     });
     d.array(WidgetKind::EffectLabel, kAnswers, 3, [this](Widget& w, int i) {
-        w.geometry = row_.answers[i];
+        w.geometry = facts().place(kAnswers, i);
         w.font = FontSpec{QStringLiteral("Arabic Transparent"), 18, true};
         w.foreColor = QColor(128, 0, 0);
         w.visible = false;
     });
     d.array(WidgetKind::EffectLabel, kWords, 3, [this](Widget& w, int i) {
-        w.geometry = row_.words[i];
-        w.font = row_.wordFont;
+        w.geometry = facts().place(kWords, i);
+        w.font = FontSpec{row_.wordFace, row_.wordSize, true};
         w.foreColor = QColor(0, 0, 128);
         w.dragAutomatic = true;
         w.dragIcon = DesignPicture(QStringLiteral("drag-icon"));

@@ -3,17 +3,10 @@
 // placed word shows under its picture and leaves its row; the question is judged once,
 // when the third word is placed. The shuffles draw from the shared generator without
 // reseeding it, so right after start-up the layouts follow its fixed sequence.
+#include "games/MatchingRows.h"
 #include "games/QuizCycle.h"
 
 namespace course {
-
-struct MatchingRow {
-    QuizRow quiz;
-    QRect pictures[3]; // AniGIF1(0..2), slot 0 on the right (twips)
-    QRect answers[3];  // labelansuer(0..2): the word placed on picture i
-    QRect words[3];    // labelword(0..2): the words to drag
-    FontSpec wordFont; // labelword
-};
 
 class MatchingQuiz : public QuizScreen {
 public:

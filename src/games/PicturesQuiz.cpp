@@ -6,27 +6,18 @@ namespace {
 const QString kWord = QStringLiteral("labelword");
 const QString kPictures = QStringLiteral("AniGIF1");
 
-// Places are twips: left, top, width, height. The pictures stand lowest, middle, highest.
-const PicturesRow kRows[] = {
-    {{"Frm_GTest3Pic",
-      {"Test3Pic.skn", "GTest3Pic", "Data\\Sound\\games\\000.wav", "frm_choisegamesgeneral",
-       QStringLiteral("اختر الإجابة الصحيحة"), {495, 4950, 1740, 1635}, {6720, 7470, 795, 540}, {4095, 7470, 795, 540}}},
-     {1485, 2310, 4140, 1500},
-     21.75,
-     {{9045, 5250, 2130, 1710}, {9045, 2925, 2130, 1710}, {9045, 720, 2130, 1710}}},
-};
-const bool registered = RegisterQuizRows<PicturesQuiz>(kRows);
+const bool registered = RegisterQuizRows<PicturesQuiz>(kPicturesRows);
 } // namespace
 
-PicturesQuiz::PicturesQuiz(const PicturesRow& row) : QuizScreen(QString::fromLatin1(row.quiz.name), row.quiz.settings), row_(row) {}
+PicturesQuiz::PicturesQuiz(const PicturesRow& row) : QuizScreen(row.quiz), row_(row) {}
 
 void PicturesQuiz::designQuestion(Design& d)
 {
-    Widget& word = d.add(WidgetKind::EffectLabel, kWord, -1, row_.word);
+    Widget& word = d.add(WidgetKind::EffectLabel, kWord, -1, facts().place(kWord));
     word.font = FontSpec{QStringLiteral("Simplified Arabic"), row_.wordSize, true};
     word.foreColor = QColor(128, 0, 0);
     d.array(WidgetKind::AnimatedPicture, kPictures, 3, [this](Widget& w, int i) {
-        w.geometry = row_.pictures[i];
+        w.geometry = facts().place(kPictures, i);
         w.onClick = [this](int index) { judge(index); };
     });
 }

@@ -1,16 +1,10 @@
 #pragma once
 // The three-picture quiz: a word and three pictures; the child clicks the picture the word
 // names. Each picture's tag holds its answer text, which is also its file name.
+#include "games/PicturesRows.h"
 #include "games/QuizCycle.h"
 
 namespace course {
-
-struct PicturesRow {
-    QuizRow quiz;
-    QRect word;        // labelword (twips)
-    double wordSize;   // points, Simplified Arabic bold
-    QRect pictures[3]; // AniGIF1(0..2)
-};
 
 class PicturesQuiz : public QuizScreen {
 public:

@@ -7,29 +7,20 @@ const QString kQuestion = QStringLiteral("MyLabel");
 const QString kPicture = QStringLiteral("Picture1");
 const QString kAnswers = QStringLiteral("labelword");
 
-// Places are twips: left, top, width, height.
-const PrayerRow kRows[] = {
-    {{"Frm_Test3Elsla",
-      {"TestOfElsala.skn", "Gelsla", "Data\\Sound\\games\\000.wav", "Frm_elsla", QStringLiteral("اختر الإجابة الصحيحة"),
-       {315, 660, 2280, 1470}, {7080, 345, 795, 540}, {3930, 345, 795, 540}}},
-     {6060, 2355, 2715, 3150},
-     {3015, 2295, 2865, 3300},
-     {{2535, 6990, 1770, 975}, {4980, 6990, 1770, 975}, {7680, 6990, 1770, 975}}},
-};
-const bool registered = RegisterQuizRows<PrayerQuiz>(kRows);
+const bool registered = RegisterQuizRows<PrayerQuiz>(kPrayerRows);
 } // namespace
 
-PrayerQuiz::PrayerQuiz(const PrayerRow& row) : QuizScreen(QString::fromLatin1(row.quiz.name), row.quiz.settings), row_(row) {}
+PrayerQuiz::PrayerQuiz(const PrayerRow& row) : QuizScreen(row.quiz) {}
 
 void PrayerQuiz::designQuestion(Design& d)
 {
-    Widget& question = d.add(WidgetKind::EffectLabel, kQuestion, -1, row_.question);
+    Widget& question = d.add(WidgetKind::EffectLabel, kQuestion, -1, facts().place(kQuestion));
     question.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
     question.foreColor = QColor(128, 0, 0);
-    Widget& picture = d.add(WidgetKind::EffectImage, kPicture, -1, row_.picture);
+    Widget& picture = d.add(WidgetKind::EffectImage, kPicture, -1, facts().place(kPicture));
     picture.onNotify = [this](int) { w(kPicture).effect = false; };
     d.array(WidgetKind::EffectLabel, kAnswers, 3, [this](Widget& w, int i) {
-        w.geometry = row_.answers[i];
+        w.geometry = facts().place(kAnswers, i);
         w.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
         w.foreColor = QColor(0, 0, 128);
         w.onClick = [this](int index) { judge(index); };

@@ -2,16 +2,10 @@
 // The prayer quiz: a question text and a picture from the bank, and three answers to click.
 // The text and the picture change in place from question to question; only the answers
 // are hidden while a question is filled. The right answer carries a tag.
+#include "games/PrayerRows.h"
 #include "games/QuizCycle.h"
 
 namespace course {
-
-struct PrayerRow {
-    QuizRow quiz;
-    QRect question;   // MyLabel (twips)
-    QRect picture;    // Picture1
-    QRect answers[3]; // labelword(0..2)
-};
 
 class PrayerQuiz : public QuizScreen {
 public:
@@ -24,7 +18,6 @@ protected:
     bool fillQuestion(const QString& section) override;
 
 private:
-    const PrayerRow& row_;
 };
 
 } // namespace course

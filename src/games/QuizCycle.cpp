@@ -1,9 +1,8 @@
 #include "games/QuizCycle.h"
 
-#include "shell/screens/Leaving.h"
-#include "platform/Platform.h"
-#include "platform/Scheduler.h"
+#include "shell/sound/frm_sndeffectFacts.h"
 #include "shell/screens/EventScope.h"
+#include "shell/screens/Leaving.h"
 #include "shell/screens/Globals.h"
 #include "shell/content/IniFile.h"
 #include "shell/screens/Navigator.h"
@@ -19,21 +18,23 @@ namespace course {
 namespace {
 const QString kTrue = QStringLiteral("true_ansuer");
 const QString kFalse = QStringLiteral("false_ansuer");
+const QString kInstruction = QStringLiteral("FXLabel1");
 } // namespace
 
-QuizCycle::QuizCycle(Screen& screen, QuizSettings settings) : screen_(screen), settings_(std::move(settings)) {}
+QuizCycle::QuizCycle(Screen& screen, const ScreenFacts& facts, QString instruction)
+    : screen_(screen), facts_(facts), instruction_(std::move(instruction))
+{
+}
 
 QuizCycle::~QuizCycle() = default;
 
-void QuizCycle::addCounters(Design& d, QRect trueTwips, QRect falseTwips)
+void QuizCycle::addCounters(Design& d, QPoint offset)
 {
-    const std::pair<const QString*, QRect> counters[] = {{&kTrue, trueTwips}, {&kFalse, falseTwips}};
-    for (const auto& [name, rect] : counters) {
-        Widget& c = d.add(WidgetKind::EffectLabel, *name, -1, rect);
+    for (const QString* name : {&kTrue, &kFalse}) {
+        Widget& c = d.add(WidgetKind::EffectLabel, *name, -1, facts_.place(*name).translated(offset));
         c.font = FontSpec{QStringLiteral("Arabic Transparent"), 18, true};
         c.setCaption(QStringLiteral("0"));
-        const QString sound = DataRoot + (name == &kTrue ? QStringLiteral("Data\\soundeffect\\True.wav")
-                                                          : QStringLiteral("Data\\soundeffect\\False.wav"));
+        const QString sound = DataRoot + (name == &kTrue ? facts::rightAnswerSound() : facts::wrongAnswerSound());
         c.onCaptionChanged = [this, counter = *name, sound](int) {
             // The child sees which count changed as well as hearing the verdict.
             screen_.w(counter).startPulse();
@@ -42,18 +43,18 @@ void QuizCycle::addCounters(Design& d, QRect trueTwips, QRect falseTwips)
     }
 }
 
-void QuizCycle::addCycleWidgets(Design& d)
+void QuizCycle::addCycleWidgets(Design& d, QPoint offset)
 {
-    if (!settings_.instruction.isEmpty()) {
-        Widget& label = d.add(WidgetKind::EffectLabel, QStringLiteral("FXLabel1"), -1, settings_.instructionPlace);
-        label.setCaption(settings_.instruction);
+    if (!instruction_.isEmpty()) {
+        Widget& label = d.add(WidgetKind::EffectLabel, kInstruction, -1, facts_.place(kInstruction).translated(offset));
+        label.setCaption(instruction_);
         label.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
         label.foreColor = QColor(0, 0, 128);
     }
-    addCounters(d, settings_.trueCounterPlace, settings_.falseCounterPlace);
+    addCounters(d, offset);
 }
 
-QuizScreen::QuizScreen(const QString& name, QuizSettings settings) : Screen(name), quiz_(*this, std::move(settings))
+QuizScreen::QuizScreen(const QuizRow& row) : Screen(row.facts), quiz_(*this, row.facts, row.instruction)
 {
     quiz_.fillQuestion = [this](const QString& section) { return fillQuestion(section); };
 }
@@ -61,7 +62,7 @@ QuizScreen::QuizScreen(const QString& name, QuizSettings settings) : Screen(name
 void QuizScreen::design(Design& d)
 {
     designQuestion(d);
-    quiz_.addCycleWidgets(d);
+    quiz_.addCycleWidgets(d, offset_);
 }
 
 QString QuizScreen::bankValue(const QString& section, const char* key) const
@@ -73,11 +74,11 @@ void QuizCycle::open()
 {
     opening_ = true;
     ended_ = false;
-    if (!settings_.skinFile.isEmpty())
-        ApplySkin(screen_.skin(), settings_.skinFile, screen_);
+    if (!facts_.skinFile.isEmpty())
+        ApplySkin(screen_.skin(), facts_.skinFile, screen_);
     if (afterSkin)
         afterSkin();
-    BankPath = bankFile(QStringLiteral("Games.ini"));
+    BankPath = DataRoot + facts_.bankFile();
     // A negative count would never be reached by CurrentQuestion and would ask empty
     // questions for ever: it counts as a bank without questions.
     TotalQuestions = std::max<qint16>(0, Int16FromText(ReadIniString(QStringLiteral("Intialization"), QStringLiteral("TotalQuestion"), BankPath)));
@@ -85,13 +86,13 @@ void QuizCycle::open()
     newQuestion();
     opening_ = false;
     // The prompt belongs to the first question: none when the quiz has nothing to ask.
-    if (!ended_ && screen_.isLoaded() && !settings_.promptSound.isEmpty())
-        PlayAfterCurrent(DataRoot + settings_.promptSound);
+    if (!ended_ && screen_.isLoaded() && !facts_.promptSound.isEmpty())
+        PlayAfterCurrent(DataRoot + facts_.promptSound);
 }
 
 QString QuizCycle::bankFile(const QString& name) const
 {
-    return DataRoot + QStringLiteral("Data\\Games\\") + settings_.bankFolder + QLatin1Char('\\') + name;
+    return DataRoot + QStringLiteral("Data\\Games\\") + facts_.bankFolder + QLatin1Char('\\') + name;
 }
 
 void QuizCycle::newQuestion()
@@ -115,7 +116,7 @@ void QuizCycle::finish()
 {
     ended_ = true;
     if (!opening_) {
-        ShowReturnScreen(settings_.returnScreen);
+        ShowReturnScreen(facts_.returnScreen);
         UnloadScreen(screen_);
         return;
     }
@@ -126,7 +127,7 @@ void QuizCycle::finish()
     EventScope::afterHandlers([this, alive] {
         if (alive.expired() || !screen_.isLoaded())
             return;
-        ShowReturnScreen(settings_.returnScreen);
+        ShowReturnScreen(facts_.returnScreen);
         UnloadScreen(screen_);
     });
 }
@@ -144,7 +145,7 @@ bool QuizCycle::onSkinPress(const QString& element)
     return false;
 }
 
-void QuizCycle::leave() { LeaveWithReturnSound(screen_, settings_.returnScreen); }
+void QuizCycle::leave() { LeaveWithReturnSound(screen_, facts_.returnScreen); }
 
 void QuizCycle::count(const QString& counter)
 {

@@ -5,6 +5,8 @@
 // derives from QuizScreen (one cycle, load and skin presses forwarded) and supplies its
 // widgets, how a question is filled and how an answer is judged. Quizzes that share these
 // form a family: one class, one row per screen (see docs/screens.md).
+#include "games/QuizRow.h"
+#include "shell/content/ContentCheck.h"
 #include "shell/screens/Navigator.h"
 #include "shell/screens/Screen.h"
 
@@ -16,32 +18,25 @@
 
 namespace course {
 
-struct QuizSettings {
-    QString skinFile;     // "TestOfElHega.skn"
-    QString bankFolder;   // folder under Data\Games\ ("TestHega"); "" for quizzes without a bank
-    QString promptSound;  // relative to DataRoot: "Data\\Sound\\games\\390.wav"
-    QString returnScreen; // the screen whose "ButTest" opens the quiz, or the games chooser
-    // The fixed instruction in `FXLabel1` ("" for none) and the places (twips) of the
-    // instruction and of the counters `true_ansuer` and `false_ansuer`.
-    QString instruction;
-    QRect instructionPlace, trueCounterPlace, falseCounterPlace;
-};
-
 class QuizCycle {
 public:
-    QuizCycle(Screen& screen, QuizSettings settings);
+    // The quiz's skin, bank folder, prompt sound and return screen come from its facts
+    // record (`bankFolder` "" for quizzes without a bank); the instruction is the fixed text
+    // of `FXLabel1` ("" for none).
+    QuizCycle(Screen& screen, const ScreenFacts& facts, QString instruction = {});
     ~QuizCycle();
     QuizCycle(const QuizCycle&) = delete;
     QuizCycle& operator=(const QuizCycle&) = delete;
 
-    const QuizSettings& settings() const { return settings_; }
+    const ScreenFacts& facts() const { return facts_; }
 
-    // Design: the counters `true_ansuer` and `false_ansuer`, caption "0"; every change of
-    // a counter's caption requests its verdict sound.
-    void addCounters(Design& d, QRect trueTwips, QRect falseTwips);
-    // Design: the instruction `FXLabel1` (when the settings have one) and the counters,
-    // at the places of the settings.
-    void addCycleWidgets(Design& d);
+    // Design: the counters `true_ansuer` and `false_ansuer` at their places of the facts
+    // record (moved by `offset`), caption "0"; every change of a counter's caption requests
+    // its verdict sound.
+    void addCounters(Design& d, QPoint offset = {});
+    // Design: the instruction `FXLabel1` (when the quiz has one) and the counters, at their
+    // places of the facts record (moved by `offset`).
+    void addCycleWidgets(Design& d, QPoint offset = {});
 
     // Fills and shows the question of the given section ("Q" & n). Returns false when the
     // question has nothing to ask, and the cycle moves straight on to the next one.
@@ -73,7 +68,8 @@ private:
     void count(const QString& counter);
 
     Screen& screen_;
-    QuizSettings settings_;
+    const ScreenFacts& facts_;
+    QString instruction_;
     bool opening_ = false;
     bool ended_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
@@ -83,8 +79,7 @@ private:
 // go to the cycle. A family adds its question widgets, fills a question and judges.
 class QuizScreen : public Screen {
 public:
-    QuizScreen(const QString& name, QuizSettings settings);
-    QString designSkinFile() const override { return quiz_.settings().skinFile; }
+    explicit QuizScreen(const QuizRow& row);
     void onLoad() override { quiz_.open(); }
     void onSkinPress(const QString& element) override { quiz_.onSkinPress(element); }
     QuizCycle& quiz() { return quiz_; }
@@ -100,20 +95,19 @@ protected:
     QString bankValue(const QString& section, const char* key) const;
 
     QuizCycle quiz_;
+    QPoint offset_{}; // the cycle's widgets this far from their places (a shifted row)
 };
 
-// One row of a family: the screen's name and its settings; families add their places.
-struct QuizRow {
-    const char* name;
-    QuizSettings settings;
-};
-
-// Registers one screen per row, each an instance of Family built from its row.
+// Registers one screen per row, each an instance of Family built from its row, and the
+// content the row's facts record states (skin, bank and its pictures, prompt) for the
+// content checker.
 template <class Family, class Row, size_t N>
 bool RegisterQuizRows(const Row (&rows)[N])
 {
-    for (const Row& row : rows)
-        Navigator::registerFactory(QString::fromLatin1(row.quiz.name), [&row] { return std::make_unique<Family>(row); });
+    for (const Row& row : rows) {
+        Navigator::registerFactory(row.quiz.facts.name, [&row] { return std::make_unique<Family>(row); });
+        registerScreenNeeds(row.quiz.facts);
+    }
     return true;
 }
 

@@ -1,65 +1,52 @@
 #include "games/ThreeWordQuiz.h"
 
+#include "platform/Logging.h"
+
 namespace course {
 
 namespace {
 const QString kWords = QStringLiteral("labelword");
 const QString kPicture = QStringLiteral("AniGIF1");
-const QString kChoose = QStringLiteral("اختر الإجابة الصحيحة");
-
-// Places are twips: left, top, width, height. Counters and instruction: see QuizSettings.
-const ThreeWordRow kRows[] = {
-    {{"Frm_GTest3Word",
-      {"Test3Word.skn", "GTest3word", "Data\\Sound\\games\\000.wav", "frm_choisegamesgeneral", kChoose,
-       {405, 3030, 1785, 1635}, {3375, 6030, 795, 540}, {3375, 7140, 795, 540}}},
-     ThreeWordRow::PictureAndWords,
-     {{465, 990, 3090, 1035}, {4485, 1005, 3090, 1035}, {8460, 960, 3090, 1035}, {}},
-     18, 0, {7305, 4680, 2130, 1710}},
-    {{"Frm_Testseasons",
-      {"Test3Word.skn", "Seasons", "Data\\Sound\\games\\389.wav", "Frm_Seasons", QStringLiteral("اختر الفصل المناسب للصورة"),
-       {375, 3030, 2460, 1545}, {3330, 6045, 795, 540}, {3330, 7155, 795, 540}}},
-     ThreeWordRow::PictureAndWords,
-     {{420, 720, 3090, 1500}, {4440, 720, 3090, 1500}, {8415, 720, 3090, 1500}, {}},
-     36, 0, {7080, 4665, 2685, 1920}},
-    {{"Frm_TestEletgahat",
-      {"TestArrange.skn", "TestEletgahat", "Data\\Sound\\games\\052.wav", "Frm_Eletgahat", QStringLiteral("حدد الاتجاه"),
-       {360, 3300, 1875, 1080}, {3345, 6015, 795, 540}, {3345, 7125, 795, 540}}},
-     ThreeWordRow::PictureAndWords,
-     {{435, 690, 3090, 1320}, {4455, 855, 3090, 1320}, {8415, 810, 3090, 1320}, {}},
-     39.75, 0, {7605, 4755, 1845, 1485}},
-    {{"Frm_TestWord",
-      {"Test3Word.skn", "TestWord", "Data\\Sound\\games\\047.wav", "Frm_word", QStringLiteral("اختر عكس هذه الكلمة"),
-       {465, 2925, 1890, 1665}, {3360, 6015, 795, 540}, {3360, 7125, 795, 540}}},
-     ThreeWordRow::Opposites,
-     {{450, 975, 3090, 1035}, {4470, 990, 3090, 1035}, {8445, 945, 3090, 1035}, {6510, 4860, 3495, 1425}},
-     27.75, 48, {}},
-};
-const bool registered = RegisterQuizRows<ThreeWordQuiz>(kRows);
+const QString kFrames = QStringLiteral("Picture1"); // the word frames, or the clock picture
+const bool registered = RegisterQuizRows<ThreeWordQuiz>(kThreeWordRows);
 } // namespace
 
-ThreeWordQuiz::ThreeWordQuiz(const ThreeWordRow& row)
-    : QuizScreen(QString::fromLatin1(row.quiz.name), row.quiz.settings), row_(row)
-{
-}
+ThreeWordQuiz::ThreeWordQuiz(const ThreeWordRow& row) : QuizScreen(row.quiz), row_(row) {}
 
 void ThreeWordQuiz::designQuestion(Design& d)
 {
     const bool opposites = row_.kind == ThreeWordRow::Opposites;
-    d.array(WidgetKind::EffectLabel, kWords, opposites ? 4 : 3, [this](Widget& w, int i) {
-        w.geometry = row_.words[i];
+    if (row_.framed)
+        d.array(WidgetKind::PictureBox, kFrames, 3, [this](Widget& w, int i) { w.geometry = facts().place(kFrames, i); });
+    const WidgetKind words = row_.framed ? WidgetKind::PlainLabel : WidgetKind::EffectLabel;
+    d.array(words, kWords, opposites ? 4 : 3, [this](Widget& w, int i) {
+        w.geometry = facts().place(row_.framed ? kFrames : kWords, i);
         const bool theWord = i == 3;
         w.font = FontSpec{QStringLiteral("Simplified Arabic"), theWord ? row_.wordSize : row_.answerSize, true};
-        w.foreColor = theWord ? QColor(128, 0, 0) : QColor(0, 0, 128);
+        if (row_.kind != ThreeWordRow::ClockByNumber)
+            w.foreColor = theWord ? QColor(128, 0, 0) : QColor(0, 0, 128);
         if (!theWord) // the word itself is not an answer
             w.onClick = [this](int index) { judge(index); };
     });
-    if (!opposites)
-        d.add(WidgetKind::AnimatedPicture, kPicture, -1, row_.picture);
+    if (row_.kind == ThreeWordRow::PictureAndWords)
+        d.add(WidgetKind::AnimatedPicture, kPicture, -1, facts().place(kPicture));
+    if (row_.kind == ThreeWordRow::ClockByNumber) {
+        Widget& clock = d.add(WidgetKind::EffectImage, kFrames, -1, facts().place(kFrames));
+        clock.onNotify = [this](int) { w(kFrames).effect = false; };
+    }
 }
 
 bool ThreeWordQuiz::fillQuestion(const QString& section)
 {
-    return row_.kind == ThreeWordRow::Opposites ? fillOpposites(section) : fillPictureAndWords(section);
+    switch (row_.kind) {
+    case ThreeWordRow::Opposites:
+        return fillOpposites(section);
+    case ThreeWordRow::ClockByNumber:
+        return fillClock(section);
+    case ThreeWordRow::PictureAndWords:
+        break;
+    }
+    return fillPictureAndWords(section);
 }
 
 void ThreeWordQuiz::hideAnswers()
@@ -81,6 +68,14 @@ void ThreeWordQuiz::rotateAnswers()
     RotateAnswers(AnswerSlots(*this, kWords), AnswerProperty::Caption | AnswerProperty::Tag);
 }
 
+void ThreeWordQuiz::fillAnswers(const QString& right, const QString& second, const QString& third)
+{
+    w(kWords, 0).tag = right; // only the right word carries a tag
+    w(kWords, 0).setCaption(right);
+    w(kWords, 1).setCaption(second);
+    w(kWords, 2).setCaption(third);
+}
+
 bool ThreeWordQuiz::fillPictureAndWords(const QString& section)
 {
     const QString right = bankValue(section, "A1");
@@ -89,14 +84,29 @@ bool ThreeWordQuiz::fillPictureAndWords(const QString& section)
     hideAnswers();
     Widget& picture = w(kPicture);
     picture.visible = false;
-    w(kWords, 0).tag = right; // only the right word carries a tag
-    w(kWords, 0).setCaption(right);
-    w(kWords, 1).setCaption(bankValue(section, "A2"));
-    w(kWords, 2).setCaption(bankValue(section, "A3"));
+    fillAnswers(right, bankValue(section, "A2"), bankValue(section, "A3"));
     LoadQuizPicture(picture, quiz_.bankFile(right + QStringLiteral(".gif")));
     rotateAnswers();
     showAnswers();
     picture.visible = true;
+    return true;
+}
+
+bool ThreeWordQuiz::fillClock(const QString& section)
+{
+    // The picture is the question: without it the times cannot be judged by the child,
+    // and the clock of the previous question must not be asked about again.
+    const QString number = section.mid(1);
+    Picture clock = LoadPicture(quiz_.bankFile(number + QStringLiteral(".jpg")));
+    if (!clock) {
+        qCInfo(lcContent) << facts().name << "no picture for question" << number << "- skipped";
+        return false;
+    }
+    hideAnswers();
+    fillAnswers(bankValue(section, "A1"), bankValue(section, "A2"), bankValue(section, "A3"));
+    w(kFrames).setPicture(std::move(clock)); // changes in place, never hidden
+    rotateAnswers();
+    showAnswers();
     return true;
 }
 
@@ -119,11 +129,19 @@ bool ThreeWordQuiz::fillOpposites(const QString& section)
 void ThreeWordQuiz::judge(int index)
 {
     const Widget& answer = w(kWords, index);
-    // Picture-and-words: only the tagged label is right, whatever the other texts say.
-    // Opposites: the clicked text is compared with the opposite, so an equal text is right.
-    const bool right = row_.kind == ThreeWordRow::Opposites ? answer.caption() == w(kWords, 3).tag
-                                                             : CarriesRightAnswer(answer);
-    quiz_.answer(right);
+    switch (row_.kind) {
+    case ThreeWordRow::Opposites:
+        // The clicked text is compared with the opposite, so an equal text is right.
+        quiz_.answer(answer.caption() == w(kWords, 3).tag);
+        return;
+    case ThreeWordRow::ClockByNumber:
+        quiz_.answer(answer.tag == answer.caption());
+        return;
+    case ThreeWordRow::PictureAndWords:
+        break;
+    }
+    // Only the tagged label is right, whatever the other texts say.
+    quiz_.answer(CarriesRightAnswer(answer));
 }
 
 } // namespace course

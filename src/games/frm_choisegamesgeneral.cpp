@@ -11,26 +11,19 @@ COURSE_REGISTER_SCREEN(frm_choisegamesgeneral);
 namespace {
 const QString kPictures = QStringLiteral("FXImage1");
 
-struct GamePicture {
-    QPoint topLeft; // twips; each picture is 2670 x 2100
-    const char* game;
-};
-// Two by two: the first two on the right, top then bottom; the other two on the left.
-const GamePicture kGames[4] = {{{6525, 2153}, "Frm_GTest3Pic"},
-                               {{6525, 4748}, "Frm_GTest3Word"},
-                               {{2805, 2153}, "Frm_GTest3Word3pic"},
-                               {{2805, 4748}, "Frm_GTestHega"}};
+// The game of each picture FXImage1(i), in the order of their places.
+const char* const kGames[4] = {"Frm_GTest3Pic", "Frm_GTest3Word", "Frm_GTest3Word3pic", "Frm_GTestHega"};
 } // namespace
 
 QString frm_choisegamesgeneral::gameOf(int index)
 {
-    return index >= 0 && index < 4 ? QString::fromLatin1(kGames[index].game) : QString();
+    return index >= 0 && index < 4 ? QString::fromLatin1(kGames[index]) : QString();
 }
 
 void frm_choisegamesgeneral::design(Design& d)
 {
     d.array(WidgetKind::EffectImage, kPictures, 4, [this](Widget& w, int i) {
-        w.geometry = QRect(kGames[i].topLeft, QSize(2670, 2100));
+        w.geometry = facts().place(kPictures, i);
         w.stretch = true;
         w.setPicture(DesignPicture(QStringLiteral("chooser%1").arg(i + 1)));
         w.highlight = kPlain;
@@ -39,12 +32,12 @@ void frm_choisegamesgeneral::design(Design& d)
     });
 }
 
-void frm_choisegamesgeneral::onLoad() { ApplySkin(skin(), designSkinFile(), *this); }
+void frm_choisegamesgeneral::onLoad() { ApplySkin(skin(), facts().skinFile, *this); }
 
 void frm_choisegamesgeneral::onSkinPress(const QString& element)
 {
     if (element == QLatin1String("ButExit"))
-        LeaveWithReturnSound(*this, QStringLiteral("Frm_Main"));
+        LeaveWithReturnSound(*this, facts().returnScreen);
 }
 
 void frm_choisegamesgeneral::onBackgroundMouseMove(int, int, double, double) { highlightOnly(-1); }

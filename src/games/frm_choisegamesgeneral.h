@@ -2,6 +2,7 @@
 // `frm_choisegamesgeneral`: the games chooser. Four pictures, one per general game; the
 // picture under the pointer is highlighted, a click opens its game, "ButExit" goes back to
 // the main menu. The chooser keeps no state of its own.
+#include "games/frm_choisegamesgeneralFacts.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
@@ -9,8 +10,7 @@ namespace course {
 class frm_choisegamesgeneral : public Screen {
 public:
     static constexpr const char* kName = "frm_choisegamesgeneral";
-    frm_choisegamesgeneral() : Screen(QString::fromLatin1(kName)) {}
-    QString designSkinFile() const override { return QStringLiteral("Chiose.skn"); }
+    frm_choisegamesgeneral() : Screen(facts::frm_choisegamesgeneral) {}
     void onLoad() override;
     void onSkinPress(const QString& element) override;
     void onBackgroundMouseMove(int button, int shift, double x, double y) override;

@@ -10,30 +10,29 @@ namespace course {
 
 COURSE_REGISTER_SCREEN(Frm_Computer);
 
-// Layout (twips: left, top, width, height): the explanation in the middle, the name under it.
-//
-//   Txt1   the item's name          4605, 6210, 3465,  840
-//   Txt2   the item's explanation   3615, 1305, 5565, 3195
+// Layout: the places of Frm_ComputerFacts.h.
 
 namespace {
-const PagingValues kPaging{QStringLiteral("Computer.skn"), QStringLiteral("Next"), QStringLiteral("Prev"), true};
+const QString kItemName = QStringLiteral("Txt1");
+const QString kExplanation = QStringLiteral("Txt2");
+const PagingValues kPaging{QStringLiteral("Next"), QStringLiteral("Prev"), true};
 
-QString dataFile() { return DataRoot + QStringLiteral("Data\\Computer.Ved"); }
+QString dataFile() { return DataRoot + facts::Frm_Computer.dataFile; }
 } // namespace
 
-Frm_Computer::Frm_Computer() : PagedLesson(kName, kPaging) {}
+Frm_Computer::Frm_Computer() : PagedLesson(facts::Frm_Computer, kPaging) {}
 
 void Frm_Computer::design(Design& d)
 {
     const FontSpec font{QStringLiteral("Simplified Arabic"), 15.75, true};
-    d.add(WidgetKind::EffectLabel, QStringLiteral("Txt1"), -1, QRect(4605, 6210, 3465, 840)).font = font;
-    d.add(WidgetKind::EffectLabel, QStringLiteral("Txt2"), -1, QRect(3615, 1305, 5565, 3195)).font = font;
+    d.add(WidgetKind::EffectLabel, kItemName, -1, facts().place(kItemName)).font = font;
+    d.add(WidgetKind::EffectLabel, kExplanation, -1, facts().place(kExplanation)).font = font;
     AddRecorderWidgets(d, *this);
 }
 
 void Frm_Computer::onLoad()
 {
-    ApplySkin(skin(), kPaging.skin, *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     // Ready to record at every visit, like every other lesson; a recording left running
     // when the child went away must not keep "ButRecord" dead here.
     ComputerRecorderState = 1;
@@ -55,8 +54,8 @@ void Frm_Computer::FillLAbel()
 {
     const QString section = itemSection();
     StopSound();
-    w(QStringLiteral("Txt1")).setCaption(ReadIniString(section, QStringLiteral("W1"), dataFile()));
-    w(QStringLiteral("Txt2")).setCaption(ReadIniString(section, QStringLiteral("W2"), dataFile()));
+    w(kItemName).setCaption(ReadIniString(section, QStringLiteral("W1"), dataFile()));
+    w(kExplanation).setCaption(ReadIniString(section, QStringLiteral("W2"), dataFile()));
     PlayAfterCurrent(DataRoot + QStringLiteral("Data\\Sound\\Computer\\") + ReadIniString(section, QStringLiteral("sound"), dataFile()) + QStringLiteral(".wav"));
 }
 

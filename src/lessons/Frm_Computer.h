@@ -1,6 +1,7 @@
 #pragma once
 // `Frm_Computer`: the computer lesson. The parts of a computer one at a time, a name and
 // an explanation each, spoken as they are shown; the recorder keeps a state of its own.
+#include "lessons/Frm_ComputerFacts.h"
 #include "lessons/PagedLesson.h"
 
 namespace course {

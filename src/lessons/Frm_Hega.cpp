@@ -16,34 +16,28 @@ namespace course {
 
 COURSE_REGISTER_SCREEN(Frm_Hega);
 
-// Layout (twips: left, top, width, height), on the panels of the lesson's artwork. Words
-// read right to left: word 1 on the right, each word under its picture.
-//
-//   MyLabel(0)   the letter            9150,  900, 2550, 2250
-//   AniGIF6      slideshow toggle      9750, 3390, 1500, 1050
-//   AniGIF1(0)   picture of word 1     6300,  930, 2400, 1920
-//   MyWord(0)    word 1                6150, 2940, 2700,  750
-//   AniGIF1(1)   picture of word 2     3450,  930, 2400, 1920
-//   MyWord(1)    word 2                3300, 2940, 2700,  750
-//   AniGIF1(2)   picture of word 3      600,  930, 2400, 1920
-//   MyWord(2)    word 3                 450, 2940, 2700,  750
-//   picmic       microphone            8460, 7020,  720,  720 (the recorder's usual place)
+// Layout: the places of Frm_HegaFacts.h, on the panels of the lesson's artwork.
 
 namespace {
+const QString kAniGIF1 = QStringLiteral("AniGIF1");
+const QString kAniGIF6 = QStringLiteral("AniGIF6");
+const QString kMyLabel = QStringLiteral("MyLabel");
+const QString kTimer2 = QStringLiteral("Timer2");
+const QString kTimer3 = QStringLiteral("Timer3");
 const QString kMyWord = QStringLiteral("MyWord");
 const QColor kRestAfterLabel(255, 128, 255);
 const QColor kRestAfterBackground(0, 255, 0);
-constexpr int kColumnLeft[3] = {6150, 3300, 450};
+const ScreenFacts& kFacts = facts::Frm_Hega;
 
-QString folder() { return DataRoot + QStringLiteral("Data\\SOUND\\Hega\\"); }
-QString letterData() { return DataRoot + QStringLiteral("Data\\Hega.Ved"); }
+QString folder() { return DataRoot + kFacts.soundFolder; }
+QString letterData() { return DataRoot + kFacts.dataFile; }
 } // namespace
 
 void Frm_Hega::design(Design& d)
 {
-    d.add(WidgetKind::EffectLabel, QStringLiteral("MyLabel"), 0, QRect(9150, 900, 2550, 2250));
+    d.add(WidgetKind::EffectLabel, kMyLabel, 0, kFacts.place(kMyLabel, 0));
     d.array(WidgetKind::EffectLabel, kMyWord, 3, [this](Widget& w, int i) {
-        w.geometry = QRect(kColumnLeft[i], 2940, 2700, 750);
+        w.geometry = kFacts.place(kMyWord, i);
         w.onClick = [this](int index) {
             if (SlideshowOn || CurrentLetter == 0)
                 return;
@@ -51,14 +45,14 @@ void Frm_Hega::design(Design& d)
         };
         w.onMouseMove = [this](int index, int, int, double, double) { HoverHighlight(*this, kMyWord, index, kRestAfterLabel); };
     });
-    d.array(WidgetKind::EffectImage, QStringLiteral("AniGIF1"), 3,
-            [](Widget& w, int i) { w.geometry = QRect(kColumnLeft[i] + 150, 930, 2400, 1920); });
-    Widget& toggle = d.add(WidgetKind::AnimatedPicture, QStringLiteral("AniGIF6"), -1, QRect(9750, 3390, 1500, 1050));
+    d.array(WidgetKind::EffectImage, kAniGIF1, 3,
+            [](Widget& w, int i) { w.geometry = kFacts.place(kAniGIF1, i); });
+    Widget& toggle = d.add(WidgetKind::AnimatedPicture, kAniGIF6, -1, kFacts.place(kAniGIF6));
     toggle.setPicture(DesignPicture(QStringLiteral("slideshow")));
     toggle.stopAnimation(); // still until the child starts the slideshow
     toggle.onClick = [this](int) { toggleSlideshow(); };
-    d.timer(QStringLiteral("Timer2"), 2000).onTick = [this] { nextLetter(); };
-    d.timer(QStringLiteral("Timer3"), 4000).onTick = [this] { nextWord(); };
+    d.timer(kTimer2, 2000).onTick = [this] { nextLetter(); };
+    d.timer(kTimer3, 4000).onTick = [this] { nextWord(); };
     AddRecorderWidgets(d, *this);
 }
 
@@ -69,18 +63,18 @@ void Frm_Hega::onLoad()
     SlideshowOn = false;
     CurrentLetter = 0;
     WordStep = -1;
-    ApplySkin(skin(), QStringLiteral("Hega.skn"), *this);
-    StyleArabicLabel(w(QStringLiteral("MyLabel"), 0), 55, true, QColor(255, 255, 0));
+    ApplySkin(skin(), facts().skinFile, *this);
+    StyleArabicLabel(w(kMyLabel, 0), 55, true, QColor(255, 255, 0));
     for (int i = 0; i < 3; ++i)
         StyleArabicLabel(w(kMyWord, i), 20, true, QColor(255, 192, 255));
-    PlayAfterCurrent(folder() + QStringLiteral("001.wav"));
+    PlayAfterCurrent(DataRoot + kFacts.promptSound);
     SlideshowLetter = 0;
     RecorderState = 1;
 }
 
 void Frm_Hega::onSkinPress(const QString& element)
 {
-    if (HandleLessonButton(*this, element, QStringLiteral("Frm_TestHega"), RecorderState))
+    if (HandleLessonButton(*this, element, kFacts.testScreen, RecorderState))
         return;
     for (qint16 n = 1; n <= 28; ++n) {
         if (element != QStringLiteral("Ch") + NumberToText(n))
@@ -100,7 +94,7 @@ void Frm_Hega::FillMyHerf(qint16 n)
 {
     CurrentLetter = n;
     const QString section = QStringLiteral("Ch") + NumberToText(n);
-    w(QStringLiteral("MyLabel"), 0).setCaption(ReadIniString(section, QStringLiteral("Ch"), letterData()));
+    w(kMyLabel, 0).setCaption(ReadIniString(section, QStringLiteral("Ch"), letterData()));
     for (int k = 1; k <= 3; ++k)
         w(kMyWord, k - 1).setCaption(ReadIniString(section, QStringLiteral("Word") + NumberToText(k), letterData()));
     PlayAfterCurrent(folder() + NumberToText(n) + QStringLiteral(".wav"));
@@ -110,23 +104,23 @@ void Frm_Hega::FillMyHerf(qint16 n)
         return;
     for (int k = 1; k <= 3; ++k)
         if (Picture p = LoadPicture(folder() + NumberToText(n) + '-' + NumberToText(k) + QStringLiteral(".gif")))
-            w(QStringLiteral("AniGIF1"), k - 1).setPicture(p);
+            w(kAniGIF1, k - 1).setPicture(p);
 }
 
 void Frm_Hega::toggleSlideshow()
 {
-    Widget& toggle = w(QStringLiteral("AniGIF6"));
+    Widget& toggle = w(kAniGIF6);
     if (toggle.isAnimating()) {
         toggle.stopAnimation();
         SlideshowOn = false;
         SlideshowLetter = 0;
-        w(QStringLiteral("Timer2")).setEnabled(false);
-        w(QStringLiteral("Timer3")).setEnabled(false);
+        w(kTimer2).setEnabled(false);
+        w(kTimer3).setEnabled(false);
         WordStep = -1;
     } else {
         toggle.startAnimation();
         SlideshowOn = true;
-        w(QStringLiteral("Timer2")).setEnabled(true);
+        w(kTimer2).setEnabled(true);
     }
 }
 
@@ -135,22 +129,22 @@ void Frm_Hega::nextLetter()
     // Letter 28 is followed by letter 1, also when a tick comes inside the wait of the
     // one before, before that one has wrapped the count.
     SlideshowLetter = qint16(SlideshowLetter % 28 + 1);
-    w(QStringLiteral("Timer3")).setInterval(1000);
+    w(kTimer3).setInterval(1000);
     FillMyHerf(SlideshowLetter);
     if (SlideshowLetter == 28)
         SlideshowLetter = 0;
-    w(QStringLiteral("Timer3")).setEnabled(true);
-    w(QStringLiteral("Timer2")).setEnabled(false);
+    w(kTimer3).setEnabled(true);
+    w(kTimer2).setEnabled(false);
 }
 
 void Frm_Hega::nextWord()
 {
-    w(QStringLiteral("Timer3")).setInterval(4000);
+    w(kTimer3).setInterval(4000);
     WordStep = qint16(WordStep + 1);
     if (WordStep == 3) {
         WordStep = -1;
-        w(QStringLiteral("Timer3")).setEnabled(false);
-        w(QStringLiteral("Timer2")).setEnabled(true);
+        w(kTimer3).setEnabled(false);
+        w(kTimer2).setEnabled(true);
         return;
     }
     PlayAfterCurrent(folder() + NumberToText(CurrentLetter) + '-' + NumberToText(WordStep + 1) + QStringLiteral(".wav"));

@@ -2,6 +2,7 @@
 // `Frm_Hega`: the alphabet lesson. A letter button shows the letter, three example words
 // and their pictures and speaks the letter; a word click speaks the word; the toggle
 // `AniGIF6` runs a slideshow through all 28 letters and their words.
+#include "lessons/Frm_HegaFacts.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
@@ -9,8 +10,7 @@ namespace course {
 class Frm_Hega : public Screen {
 public:
     static constexpr const char* kName = "Frm_Hega";
-    Frm_Hega() : Screen(QString::fromLatin1(kName)) {}
-    QString designSkinFile() const override { return QStringLiteral("Hega.skn"); }
+    Frm_Hega() : Screen(facts::Frm_Hega) {}
     void onLoad() override;
     void onSkinPress(const QString& element) override;
     void onBackgroundMouseMove(int button, int shift, double x, double y) override;

@@ -18,22 +18,14 @@ namespace {
 const QString kMyLabel = QStringLiteral("MyLabel");
 const QColor kRest(255, 128, 255);
 
-// Three rows filled from right to left: six months, then four, then two (twips: left,
-// top, width, height).
-constexpr QRect kPlaces[12] = {
-    {9930, 810, 1575, 840}, {8040, 810, 1590, 840}, {6150, 810, 1620, 840},
-    {4155, 810, 1575, 840}, {2175, 810, 1710, 660}, {240, 810, 1875, 840},
-    {8055, 2430, 1575, 840}, {6195, 2430, 1545, 840}, {4305, 2430, 1575, 840},
-    {2325, 2445, 1590, 840}, {6135, 4155, 1620, 840}, {4305, 4140, 1605, 840},
-};
 
-QString folder() { return DataRoot + QStringLiteral("Data\\SOUND\\MOnth\\"); }
+QString folder() { return DataRoot + facts::Frm_Month.soundFolder; }
 } // namespace
 
 void Frm_Month::design(Design& d)
 {
     d.array(WidgetKind::EffectLabel, kMyLabel, 12, [this](Widget& label, int i) {
-        label.geometry = kPlaces[i];
+        label.geometry = facts().place(kMyLabel, i);
         label.onClick = [this](int index) {
             if (CalendarMode == 1)
                 PlayAfterCurrent(folder() + NumberToText(index) + QStringLiteral(".wav"));
@@ -47,11 +39,11 @@ void Frm_Month::design(Design& d)
 
 void Frm_Month::onLoad()
 {
-    ApplySkin(skin(), QStringLiteral("Year.skn"), *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     for (int i = 0; i < 12; ++i)
         StyleArabicLabel(w(kMyLabel, i), 18, true, kRest);
     fillMelade();
-    PlayAfterCurrent(folder() + QStringLiteral("001.wav"));
+    PlayAfterCurrent(DataRoot + facts().promptSound);
     RecorderState = 1;
 }
 

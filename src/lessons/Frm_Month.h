@@ -1,6 +1,7 @@
 #pragma once
 // `Frm_Month`: the months lesson. Twelve labels show the month names of the Gregorian or
 // the Hijri calendar; a click speaks the month, the two calendar buttons switch.
+#include "lessons/Frm_MonthFacts.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
@@ -8,8 +9,7 @@ namespace course {
 class Frm_Month : public Screen {
 public:
     static constexpr const char* kName = "Frm_Month";
-    Frm_Month() : Screen(QString::fromLatin1(kName)) {}
-    QString designSkinFile() const override { return QStringLiteral("Year.skn"); }
+    Frm_Month() : Screen(facts::Frm_Month) {}
     void onLoad() override;
     void onSkinPress(const QString& element) override;
     void onBackgroundMouseMove(int button, int shift, double x, double y) override;

@@ -15,25 +15,29 @@ namespace course {
 
 COURSE_REGISTER_SCREEN(Frm_Set);
 
+namespace {
+const QString kMovie = QStringLiteral("ShockwaveFlash1");
+const QString kTitle = QStringLiteral("labelword");
+} // namespace
+
 void Frm_Set::design(Design& d)
 {
-    Widget& movie = d.add(WidgetKind::FlashPlayer, QStringLiteral("ShockwaveFlash1"), -1, QRect(2925, 1035, 6000, 4110));
+    Widget& movie = d.add(WidgetKind::FlashPlayer, kMovie, -1, facts().place(kMovie));
     // The web engine behind the player is heavy: it exists only while this screen is loaded.
-    if (platform().makeFlashPlayer)
-        movie.flashPlayer = platform().makeFlashPlayer();
-    Widget& title = d.add(WidgetKind::EffectLabel, QStringLiteral("labelword"), -1, QRect(4410, 6195, 3015, 720));
+    movie.flashPlayer = d.flashPlayer();
+    Widget& title = d.add(WidgetKind::EffectLabel, kTitle, -1, facts().place(kTitle));
     title.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
 }
 
 void Frm_Set::onLoad()
 {
-    ApplySkin(skin(), QStringLiteral("Set.skn"), *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     // Until a song's first frame the movie area shows the skin's own colour (the curtain),
     // not a white hole in the stage.
-    if (FlashPlayer* player = w(QStringLiteral("ShockwaveFlash1")).flashPlayer.get())
+    if (FlashPlayer* player = w(kMovie).flashPlayer.get())
         if (const auto& doc = skin().document; doc && doc->color.isValid())
             player->setCurtain(doc->color);
-    IndexFile = DataRoot + QStringLiteral("Data\\Set\\Index.Ved");
+    IndexFile = DataRoot + facts().dataFile;
     ItemCount = Int16FromText(ReadIniString(QStringLiteral("intialization"), QStringLiteral("TotalWords"), IndexFile));
     CurrentItem = 1;
     ShowSong();
@@ -42,10 +46,10 @@ void Frm_Set::onLoad()
 void Frm_Set::ShowSong()
 {
     const QString section = QStringLiteral("Word") + NumberToText(CurrentItem);
-    w(QStringLiteral("labelword")).setCaption(ReadIniString(section, QStringLiteral("Word"), IndexFile));
-    const QString movie = DataRoot + QStringLiteral("Data\\Set\\")
+    w(kTitle).setCaption(ReadIniString(section, QStringLiteral("Word"), IndexFile));
+    const QString movie = DataRoot + facts().pictureFolder
                           + ReadIniString(section, QStringLiteral("SwfName"), IndexFile) + QStringLiteral(".swf");
-    if (FlashPlayer* player = w(QStringLiteral("ShockwaveFlash1")).flashPlayer.get()) {
+    if (FlashPlayer* player = w(kMovie).flashPlayer.get()) {
         player->setMovie(ResolveContentPath(movie));
         player->setLoop(false);
     }

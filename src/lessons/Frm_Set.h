@@ -2,6 +2,7 @@
 // `Frm_Set`: the songs. One Flash movie at a time with its title below it; "ButNext" and
 // "ButPrev" step through the songs of the index file, each starting at once and playing
 // once.
+#include "lessons/Frm_SetFacts.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
@@ -9,8 +10,7 @@ namespace course {
 class Frm_Set : public Screen {
 public:
     static constexpr const char* kName = "Frm_Set";
-    Frm_Set() : Screen(QString::fromLatin1(kName)) {}
-    QString designSkinFile() const override { return QStringLiteral("Set.skn"); }
+    Frm_Set() : Screen(facts::Frm_Set) {}
     void onLoad() override;
     void onSkinPress(const QString& element) override;
 

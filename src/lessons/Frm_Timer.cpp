@@ -35,8 +35,6 @@ struct Example {
 constexpr std::array<Example, 10> kExampleTimes{{{2, 60, "000.wav"}, {3, 60, "001.wav"}, {3, 5, "002.wav"}, {3, 10, "003.wav"},
                                               {3, 15, "004.wav"}, {3, 20, "005.wav"}, {3, 30, "006.wav"}, {3, 40, "007.wav"},
                                               {3, 45, "008.wav"}, {3, 50, "009.wav"}}};
-// Even pictures in the right column, odd ones in the left, five rows.
-constexpr std::array<int, 5> kExampleRowTops{645, 2205, 3765, 5325, 6870};
 
 void timeBox(Widget& box)
 {
@@ -55,32 +53,32 @@ QPointF Frm_Timer::HandEnd(QPointF centre, double value, double unitsPerHalfTurn
 
 void Frm_Timer::design(Design& d)
 {
-    Widget& face = d.add(WidgetKind::PictureBox, kFace, -1, QRect(1875, 1770, 3645, 3270));
+    Widget& face = d.add(WidgetKind::PictureBox, kFace, -1, facts().place(kFace));
     face.setPicture(DesignPicture(QStringLiteral("clock-dial")));
     face.backColor = Qt::white;
 
     // The hour box comes first so that typing goes to it until the child picks the other.
-    Widget& hours = d.add(WidgetKind::TextBox, kHourBox, -1, QRect(4140, 7050, 780, 645));
+    Widget& hours = d.add(WidgetKind::TextBox, kHourBox, -1, facts().place(kHourBox));
     timeBox(hours);
     hours.onTextChanged = [this](int) { DrawSetTime(); };
-    Widget& minutes = d.add(WidgetKind::TextBox, kMinuteBox, -1, QRect(2790, 7050, 780, 645));
+    Widget& minutes = d.add(WidgetKind::TextBox, kMinuteBox, -1, facts().place(kMinuteBox));
     timeBox(minutes);
     minutes.onTextChanged = [this](int) { DrawSetTime(); };
 
     // The spinners start where the boxes do, so the first arrow press goes on from "1".
-    Widget& hourSpinner = d.add(WidgetKind::Spinner, kHourSpinner, -1, QRect(4950, 7050, 255, 660));
+    Widget& hourSpinner = d.add(WidgetKind::Spinner, kHourSpinner, -1, facts().place(kHourSpinner));
     hourSpinner.minimum = 1;
     hourSpinner.maximum = 12;
     hourSpinner.setValue(1);
     hourSpinner.onChange = [this](int) { w(kHourBox).setText(NumberToText(w(kHourSpinner).value())); };
-    Widget& minuteSpinner = d.add(WidgetKind::Spinner, kMinuteSpinner, -1, QRect(3630, 7050, 255, 660));
+    Widget& minuteSpinner = d.add(WidgetKind::Spinner, kMinuteSpinner, -1, facts().place(kMinuteSpinner));
     minuteSpinner.minimum = 0;
     minuteSpinner.maximum = 60;
     minuteSpinner.setValue(1);
     minuteSpinner.onChange = [this](int) { w(kMinuteBox).setText(NumberToText(w(kMinuteSpinner).value())); };
 
     d.array(WidgetKind::EffectImage, kExamples, int(kExampleTimes.size()), [this](Widget& example, int k) {
-        example.geometry = QRect(k % 2 ? 8355 : 9975, kExampleRowTops[size_t(k / 2)], 1530, 1470);
+        example.geometry = facts().place(kExamples, k);
         example.setPicture(DesignPicture(QStringLiteral("clock-example") + NumberToText(k)));
         example.onClick = [this](int index) { showExample(index); };
     });
@@ -88,7 +86,7 @@ void Frm_Timer::design(Design& d)
 
 void Frm_Timer::onLoad()
 {
-    ApplySkin(skin(), QStringLiteral("Timer.skn"), *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     const QRect face = w(kFace).geometry;
     ClockCentreY = float(face.height() / 2.0);
     ClockCentreX = float(face.width() / 2.0);
@@ -136,19 +134,19 @@ void Frm_Timer::showExample(int k)
     // something typed since: the boxes must show the example's time in every case.
     w(kHourBox).setText(NumberToText(e.hour));
     w(kMinuteBox).setText(NumberToText(e.minute));
-    PlayAfterCurrent(DataRoot + QStringLiteral("Data\\Sound\\Clock\\") + QString::fromLatin1(e.narration));
+    PlayAfterCurrent(DataRoot + facts().soundFolder + QString::fromLatin1(e.narration));
 }
 
 void Frm_Timer::onSkinPress(const QString& element)
 {
     if (element == QLatin1String("ButTest")) {
         StopSound();
-        if (ShowScreenNamed(QStringLiteral("Frm_TestTime")))
+        if (ShowScreenNamed(facts().testScreen))
             UnloadScreen(*this);
     } else if (element == QLatin1String("ButExit")) {
         // The lesson leaves without the leaving sound.
         StopSound();
-        ShowScreenNamed(QStringLiteral("Frm_Main"));
+        ShowScreenNamed(facts().returnScreen);
         UnloadScreen(*this);
     }
 }

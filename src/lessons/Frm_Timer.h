@@ -2,6 +2,7 @@
 // `Frm_Timer`: the clock lesson. The big clock shows the time of day when the screen
 // becomes active; then the child sets a time with the two spinners or by typing into
 // their boxes, and the hands follow at once. Ten small clocks set and speak example times.
+#include "lessons/Frm_TimerFacts.h"
 #include "shell/screens/Screen.h"
 
 #include <QColor>
@@ -11,8 +12,7 @@ namespace course {
 class Frm_Timer : public Screen {
 public:
     static constexpr const char* kName = "Frm_Timer";
-    Frm_Timer() : Screen(QString::fromLatin1(kName)) {}
-    QString designSkinFile() const override { return QStringLiteral("Timer.skn"); }
+    Frm_Timer() : Screen(facts::Frm_Timer) {}
     void onLoad() override;
     void onActivate() override;
     void onSkinPress(const QString& element) override;

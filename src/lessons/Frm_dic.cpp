@@ -10,32 +10,31 @@ namespace course {
 
 COURSE_REGISTER_SCREEN(Frm_dic);
 
-// Layout (twips: left, top, width, height): the picture above its word.
-//
-//   Picture1    the word's picture   6840, 1575, 3660, 3465
-//   labelword   the word             6645, 5955, 4050, 1185
+// Layout: the places of Frm_dicFacts.h.
 
 namespace {
-const PagingValues kPaging{QStringLiteral("Dict.skn"), QStringLiteral("Next"), QStringLiteral("Prev"), false};
+const QString kWord = QStringLiteral("labelword");
+const QString kPicture = QStringLiteral("Picture1");
+const PagingValues kPaging{QStringLiteral("Next"), QStringLiteral("Prev"), false};
 constexpr int kCategories = 16;
 
-QString folder() { return DataRoot + QStringLiteral("Data\\Dic\\"); }
+QString folder() { return DataRoot + facts::Frm_dic.pictureFolder; }
 } // namespace
 
-Frm_dic::Frm_dic() : PagedLesson(kName, kPaging) {}
+Frm_dic::Frm_dic() : PagedLesson(facts::Frm_dic, kPaging) {}
 
 void Frm_dic::design(Design& d)
 {
-    d.add(WidgetKind::EffectLabel, QStringLiteral("labelword"), -1, QRect(6645, 5955, 4050, 1185)).font =
+    d.add(WidgetKind::EffectLabel, kWord, -1, facts().place(kWord)).font =
         FontSpec{QStringLiteral("Simplified Arabic"), 30, true};
-    d.add(WidgetKind::EffectImage, QStringLiteral("Picture1"), -1, QRect(6840, 1575, 3660, 3465));
+    d.add(WidgetKind::EffectImage, kPicture, -1, facts().place(kPicture));
 }
 
 void Frm_dic::onLoad()
 {
     // No recorder here, but the lessons opened after it find the recorder ready.
     RecorderState = 1;
-    ApplySkin(skin(), kPaging.skin, *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     chooseCategory(1);
     PlayAfterCurrent(folder() + QStringLiteral("001.wav"));
 }
@@ -67,10 +66,10 @@ void Frm_dic::chooseCategory(int k)
 void Frm_dic::ShowDictionaryWord()
 {
     const QString section = itemSection();
-    w(QStringLiteral("labelword")).setCaption(ReadIniString(section, QStringLiteral("Word"), CategoryFile));
+    w(kWord).setCaption(ReadIniString(section, QStringLiteral("Word"), CategoryFile));
     // A word without its picture shows none: the previous word's picture beside it would
     // teach the child the wrong word.
-    w(QStringLiteral("Picture1")).setPicture(LoadPicture(folder() + ReadIniString(section, QStringLiteral("PicName"), CategoryFile) + QStringLiteral(".gif")));
+    w(kPicture).setPicture(LoadPicture(folder() + ReadIniString(section, QStringLiteral("PicName"), CategoryFile) + QStringLiteral(".gif")));
 }
 
 } // namespace course

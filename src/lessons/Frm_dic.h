@@ -1,6 +1,7 @@
 #pragma once
 // `Frm_dic`: the picture dictionary. Sixteen categories ("C1" to "C16"), one word with its
 // picture at a time; the word is spoken only when the child asks with "ButSound".
+#include "lessons/Frm_dicFacts.h"
 #include "lessons/PagedLesson.h"
 
 namespace course {

@@ -12,33 +12,31 @@ namespace course {
 
 COURSE_REGISTER_SCREEN(Frm_elsla);
 
-// Layout (twips: left, top, width, height): the step's text on the right, as Arabic is
-// read, its picture on the left.
-//
-//   MyLabel    the step's text      5010, 1890, 3930, 3765
-//   FXImage1   the step's picture   1980, 2130, 2865, 3300
+// Layout: the places of Frm_elslaFacts.h.
 
 namespace {
-const PagingValues kPaging{QStringLiteral("Elsala.skn"), QStringLiteral("ButNext"), QStringLiteral("ButPrev"), true};
+const QString kText = QStringLiteral("MyLabel");
+const QString kPicture = QStringLiteral("FXImage1");
+const PagingValues kPaging{QStringLiteral("ButNext"), QStringLiteral("ButPrev"), true};
 const QString kTest = QStringLiteral("Frm_Test3Elsla");
 
-QString topicFile(const QString& topic) { return DataRoot + QStringLiteral("Data\\Elsala\\") + topic + QStringLiteral(".Ved"); }
+QString topicFile(const QString& topic) { return DataRoot + facts::Frm_elsla.pictureFolder + topic + QStringLiteral(".Ved"); }
 } // namespace
 
-Frm_elsla::Frm_elsla() : PagedLesson(kName, kPaging) {}
+Frm_elsla::Frm_elsla() : PagedLesson(facts::Frm_elsla, kPaging) {}
 
 void Frm_elsla::design(Design& d)
 {
-    Widget& text = d.add(WidgetKind::EffectLabel, QStringLiteral("MyLabel"), -1, QRect(5010, 1890, 3930, 3765));
+    Widget& text = d.add(WidgetKind::EffectLabel, kText, -1, facts().place(kText));
     text.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
-    d.add(WidgetKind::EffectImage, QStringLiteral("FXImage1"), -1, QRect(1980, 2130, 2865, 3300));
+    d.add(WidgetKind::EffectImage, kPicture, -1, facts().place(kPicture));
     AddRecorderWidgets(d, *this);
 }
 
 void Frm_elsla::onLoad()
 {
     RecorderState = 1;
-    ApplySkin(skin(), kPaging.skin, *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     chooseTopic(QStringLiteral("Wodo"));
 }
 
@@ -79,9 +77,9 @@ void Frm_elsla::FillLAbel()
 {
     const QString file = topicFile(PrayerTopic);
     const QString section = itemSection();
-    w(QStringLiteral("MyLabel")).setCaption(ReadIniString(section, QStringLiteral("Word"), file));
+    w(kText).setCaption(ReadIniString(section, QStringLiteral("Word"), file));
     // A step without its picture shows none rather than the previous step's.
-    w(QStringLiteral("FXImage1")).setPicture(LoadPicture(DataRoot + QStringLiteral("Data\\Elsala\\") +
+    w(kPicture).setPicture(LoadPicture(DataRoot + facts::Frm_elsla.pictureFolder +
                                                          ReadIniString(section, QStringLiteral("PicName"), file) + QStringLiteral(".bmp")));
     const QString letter = PrayerTopic == QLatin1String("Elsala") ? QStringLiteral("S") : QStringLiteral("W");
     StopSound();

@@ -2,6 +2,7 @@
 // `Frm_elsla`: the prayer lesson. Two topics, the ablution ("Wodo") and the prayer
 // ("Elsala"), walked step by step; every step shown is spoken at once, cutting off the
 // narration before it. The skin elements "Sala" and "Wodo" choose the topic.
+#include "lessons/Frm_elslaFacts.h"
 #include "lessons/PagedLesson.h"
 
 namespace course {

@@ -1,24 +1,23 @@
 // What Frm_elsla may request from the content tree (see ContentNeeds.h).
+#include "lessons/Frm_elslaFacts.h"
 #include "shell/content/ContentCheck.h"
 
 namespace course {
 namespace {
 
-const bool registered = registerContentNeeds([](const QString& root) {
-    ScreenNeeds s{QStringLiteral("Frm_elsla"), {}};
-    s.needs.push_back(needSkin(QStringLiteral("Elsala.skn"), QStringList{QStringLiteral("ButTest"), QStringLiteral("ButExit"), QStringLiteral("ButRecord"), QStringLiteral("ButSound"), QStringLiteral("ButNext"), QStringLiteral("ButPrev"), QStringLiteral("Sala"), QStringLiteral("Wodo")}));
+const bool registered = registerScreenNeeds(facts::Frm_elsla, [](std::vector<ContentNeed>& needs, const QString& root) {
     // Two topics; each step has a picture named by the file and a narration named by its number.
+    const ScreenFacts& f = facts::Frm_elsla;
     for (const auto& [topic, letter] : {std::pair{QStringLiteral("Wodo"), QStringLiteral("W")}, std::pair{QStringLiteral("Elsala"), QStringLiteral("S")}}) {
-        const QString file = QStringLiteral("Data\\Elsala\\%1.Ved").arg(topic);
-        s.needs.push_back(needFile(ContentNeed::Ini, file));
+        const QString file = f.pictureFolder + topic + QStringLiteral(".Ved");
+        needs.push_back(needFile(ContentNeed::Ini, file));
         const int steps = needsCount(root, file, QStringLiteral("intialization"), QStringLiteral("TotalWords"));
         for (int n = 1; n <= steps; ++n) {
             const QString pic = needsValue(root, file, QStringLiteral("Word%1").arg(n), QStringLiteral("PicName"));
-            s.needs.push_back(needFile(ContentNeed::Picture, QStringLiteral("Data\\Elsala\\%1.bmp").arg(pic)));
-            s.needs.push_back(needFile(ContentNeed::Wav, QStringLiteral("Data\\SOUND\\Elsla\\%1%2.wav").arg(letter).arg(n)));
+            needs.push_back(needFile(ContentNeed::Picture, f.pictureFolder + pic + QStringLiteral(".bmp")));
+            needs.push_back(needFile(ContentNeed::Wav, f.soundFolder + letter + QString::number(n) + QStringLiteral(".wav")));
         }
     }
-    return s;
 });
 
 } // namespace

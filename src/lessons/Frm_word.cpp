@@ -15,29 +15,26 @@ namespace course {
 
 COURSE_REGISTER_SCREEN(Frm_word);
 
-// Layout (twips: left, top, width, height): the two words side by side in the middle of
-// the screen, the first on the right as Arabic is read; the skin's buttons keep clear.
-//
-//   MyWord(0)   first word of the pair    6300, 2100, 5100, 1950
-//   MyWord(1)   second word of the pair    600, 2100, 5100, 1950
-//   List1       hidden pair list          0, 0, 1500, 1000
-//   picmic      microphone                8460, 7020,  720,  720 (the recorder's usual place)
+// Layout: the places of Frm_wordFacts.h; the hidden pair list `List1` has no place to speak of.
 
 namespace {
+const QString kList1 = QStringLiteral("List1");
 const QString kMyWord = QStringLiteral("MyWord");
 const QColor kWhite(255, 255, 255);
 
-QString folder() { return DataRoot + QStringLiteral("Data\\SOUND\\Word\\"); }
-QString wordData() { return DataRoot + QStringLiteral("Data\\Words.Ved"); }
+const ScreenFacts& kFacts = facts::Frm_word;
+
+QString folder() { return DataRoot + kFacts.soundFolder; }
+QString wordData() { return DataRoot + kFacts.dataFile; }
 } // namespace
 
 void Frm_word::design(Design& d)
 {
     d.array(WidgetKind::EffectLabel, kMyWord, 2, [this](Widget& label, int i) {
-        label.geometry = i == 0 ? QRect(6300, 2100, 5100, 1950) : QRect(600, 2100, 5100, 1950);
+        label.geometry = kFacts.place(kMyWord, i);
         label.onClick = [this](int index) {
             // With no pair on show there is nothing to speak.
-            const int pair = w(QStringLiteral("List1")).listIndex;
+            const int pair = w(kList1).listIndex;
             if (pair < 0)
                 return;
             PlayAfterCurrent(folder() + (index == 0 ? QString() : QStringLiteral("-")) + NumberToText(pair) + QStringLiteral(".wav"));
@@ -45,30 +42,30 @@ void Frm_word::design(Design& d)
         label.onMouseMove = [this](int index, int, int, double, double) { HoverHighlight(*this, kMyWord, index, kWhite); };
     });
     // The learner neither sees nor uses the list: it only holds the pairs and the selection.
-    d.add(WidgetKind::ListBox, QStringLiteral("List1"), -1, QRect(0, 0, 1500, 1000)).visible = false;
+    d.add(WidgetKind::ListBox, kList1, -1, QRect(0, 0, 1500, 1000)).visible = false;
     AddRecorderWidgets(d, *this);
 }
 
 void Frm_word::onLoad()
 {
-    ApplySkin(skin(), QStringLiteral("Word.skn"), *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     StyleArabicLabel(w(kMyWord, 0), 50, true, kWhite);
     StyleArabicLabel(w(kMyWord, 1), 50, true, kWhite);
     const qint16 total = Int16FromText(ReadIniString(QStringLiteral("intialization"), QStringLiteral("TotalWords"), wordData()));
-    Widget& list = w(QStringLiteral("List1"));
+    Widget& list = w(kList1);
     for (int n = 1; n <= total; ++n)
         list.items.append(QStringLiteral("Word") + NumberToText(n));
     // No pairs: nothing is selected, the words stay empty and the steps do nothing.
     list.listIndex = list.items.isEmpty() ? -1 : 0;
     FillWord();
-    PlayAfterCurrent(folder() + QStringLiteral("001.wav"));
+    PlayAfterCurrent(DataRoot + kFacts.promptSound);
     RecorderState = 1;
 }
 
 void Frm_word::onSkinPress(const QString& element)
 {
-    Widget& list = w(QStringLiteral("List1"));
-    if (HandleLessonButton(*this, element, QStringLiteral("Frm_TestWord"), RecorderState)) {
+    Widget& list = w(kList1);
+    if (HandleLessonButton(*this, element, kFacts.testScreen, RecorderState)) {
         return;
     } else if (element == QLatin1String("ButNext")) {
         if (list.listIndex >= 0 && list.listIndex < list.items.size() - 1) {
@@ -90,7 +87,7 @@ void Frm_word::onBackgroundMouseMove(int, int, double, double)
 
 void Frm_word::FillWord()
 {
-    const Widget& list = w(QStringLiteral("List1"));
+    const Widget& list = w(kList1);
     if (list.listIndex < 0 || list.listIndex >= list.items.size())
         return;
     const QString section = list.items[list.listIndex];

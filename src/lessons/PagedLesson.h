@@ -9,20 +9,17 @@
 namespace course {
 
 struct PagingValues {
-    QString skin;
     QString next, prev;            // the two paging buttons
     bool stopNarrationOnLeaving;   // "ButExit" silences the narration before the leaving sound
 };
 
 class PagedLesson : public Screen {
 public:
-    QString designSkinFile() const override { return paging_.skin; }
-
     qint16 ItemCount = 0;
     qint16 CurrentItem = 0;
 
 protected:
-    PagedLesson(const char* name, const PagingValues& paging) : Screen(QString::fromLatin1(name)), paging_(paging) {}
+    PagedLesson(const ScreenFacts& facts, const PagingValues& paging) : Screen(facts), paging_(paging) {}
 
     // Shows item `CurrentItem`.
     virtual void showItem() = 0;

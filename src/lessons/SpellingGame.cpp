@@ -6,51 +6,17 @@
 #include "shell/content/NumberText.h"
 #include "shell/screens/SharedRandom.h"
 
-#include <cmath>
-
 namespace course {
 
-// Layout of `Frm_TestHega` (twips: left, top, width, height); `Frm_GTestHega` has every
-// widget 15 twips further left and up.
-//
-//   label_shfling(0)  first letter place   9795, 3315,  795,  750; more places leftwards
-//   FXLabel1          instruction          8310,  750, 2685, 1395
-//   true_ansuer       right answers        1230, 1080,  795,  540
-//   false_ansuer      wrong answers        1230, 2190,  795,  540
-//   labelword(0..14)  upper row of tiles, right to left: left 10905 down to 810 in equal
-//                     steps, top 5850 up to 6030 in equal steps; each 660 x 660 (the letter squares of the artwork)
-//   labelword(15..27) lower row, right to left: left 9645 down to 1455 in equal steps,
-//                     top 6960 up to 7260 in equal steps; each 660 x 660 (the letter squares of the artwork)
-// (SpellingTileRect gives each tile's rectangle; the skin draws the letters under them.)
+// Layout: the places of the rows (SpellingRows.h); `Frm_GTestHega` has every widget 15 twips
+// further left and up.
 
 namespace {
+const QString kPause = QStringLiteral("Timer1");
 const QString kPlaces = QStringLiteral("label_shfling");
 const QString kTiles = QStringLiteral("labelword");
-const QString kComplete = QStringLiteral("أكمل الحروف الناقصة");
-
-const SpellingRow kRows[] = {
-    {{"Frm_TestHega",
-      {"TestOfElHega.skn", "TestHega", "Data\\Sound\\games\\390.wav", "Frm_Hega", kComplete,
-       {8310, 750, 2685, 1395}, {1230, 1080, 795, 540}, {1230, 2190, 795, 540}}},
-     0},
-    {{"Frm_GTestHega",
-      {"TestOfElHega.skn", "GTestHega", "Data\\Sound\\games\\390.wav", "frm_choisegamesgeneral", kComplete,
-       {8295, 735, 2685, 1395}, {1215, 1065, 795, 540}, {1215, 2175, 795, 540}}},
-     15},
-};
-const bool registered = RegisterQuizRows<SpellingGame>(kRows);
+const bool registered = RegisterQuizRows<SpellingGame>(kSpellingRows);
 } // namespace
-
-QRect SpellingTileRect(int k)
-{
-    if (k < 0 || k > 27)
-        return {};
-    const bool upper = k < 15;
-    const int j = upper ? k : k - 15;
-    const double left = upper ? 10905 - j * (10905 - 810) / 14.0 : 9645 - j * (9645 - 1455) / 12.0;
-    const double top = upper ? 5850 + j * (6030 - 5850) / 14.0 : 6960 + j * (7260 - 6960) / 12.0;
-    return QRect(int(std::lround(left)), int(std::lround(top)), 660, 660);
-}
 
 const QString& SpellingGame::alphabet()
 {
@@ -58,29 +24,29 @@ const QString& SpellingGame::alphabet()
     return letters;
 }
 
-SpellingGame::SpellingGame(const SpellingRow& row)
-    : QuizScreen(QString::fromLatin1(row.quiz.name), row.quiz.settings), shift_(row.shiftTwips)
+SpellingGame::SpellingGame(const SpellingRow& row) : QuizScreen(row.quiz), shift_(row.shiftTwips)
 {
+    offset_ = QPoint(-shift_, -shift_);
     quiz_.afterSkin = [this] { SlotCount = 0; };
 }
 
 void SpellingGame::designQuestion(Design& d)
 {
-    Widget& place = d.add(WidgetKind::EffectLabel, kPlaces, 0, shifted(QRect(9795, 3315, 795, 750)));
+    Widget& place = d.add(WidgetKind::EffectLabel, kPlaces, 0, placeOf(kPlaces, 0));
     place.font = FontSpec{QStringLiteral("Times New Roman"), 20.25, true};
     place.foreColor = QColor(0, 0, 128);
     place.backColor = QColor(255, 255, 225); // an empty place shows as a pale box
     place.onDrop = [this](int index, Widget& source, double, double) { dropOn(index, source); };
 
     d.array(WidgetKind::EffectLabel, kTiles, 28, [this](Widget& tile, int k) {
-        tile.geometry = shifted(SpellingTileRect(k));
+        tile.geometry = placeOf(kTiles, k);
         tile.tag = alphabet().at(k);
         tile.dragAutomatic = true;
         tile.dragIcon = DesignPicture(QStringLiteral("drag-icon"));
     });
 
-    d.timer(QStringLiteral("Timer1"), 2500).onTick = [this] {
-        w(QStringLiteral("Timer1")).setEnabled(false);
+    d.timer(kPause, 2500).onTick = [this] {
+        w(kPause).setEnabled(false);
         NewQuestion();
     };
 }
@@ -159,7 +125,7 @@ void SpellingGame::CheckSpelling()
         quiz_.countRight();
     else
         quiz_.countWrong();
-    w(QStringLiteral("Timer1")).setEnabled(true);
+    w(kPause).setEnabled(true);
 }
 
 } // namespace course

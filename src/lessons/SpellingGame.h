@@ -4,14 +4,10 @@
 // judged, and after a pause the next word comes. The alphabet test `Frm_TestHega` and the
 // general game `Frm_GTestHega` differ only in bank, return screen and a 15-twip shift.
 #include "games/QuizCycle.h"
+#include "lessons/SpellingRows.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
-
-struct SpellingRow {
-    QuizRow quiz;
-    int shiftTwips; // every widget this much further left and up than on the alphabet test
-};
 
 class SpellingGame : public QuizScreen {
 public:
@@ -34,11 +30,9 @@ private:
     void hideLetters();
     void dropOn(int place, const Widget& source);
     QRect shifted(QRect r) const { return r.translated(-shift_, -shift_); }
+    QRect placeOf(const QString& widget, int index = -1) const { return shifted(facts().place(widget, index)); }
 
     int shift_;
 };
-
-// Design place of the tile labelword(k), k = 0..27, on `Frm_TestHega` (twips).
-QRect SpellingTileRect(int k);
 
 } // namespace course

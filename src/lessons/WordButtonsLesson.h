@@ -3,6 +3,9 @@
 // writes its word in one large label and speaks it. `Frm_Eletgahat` (directions),
 // `Frm_Famly` (family) and `Frm_Seasons` (seasons) are this one shape with their own
 // values.
+#include "lessons/Frm_EletgahatFacts.h"
+#include "lessons/Frm_FamlyFacts.h"
+#include "lessons/Frm_SeasonsFacts.h"
 #include "shell/screens/Screen.h"
 
 #include <QColor>
@@ -23,23 +26,18 @@ struct LabelStyle {
 };
 
 struct WordButtonsValues {
-    QString skin;
-    int labelIndex;                 // 0: `MyLabel(0)`, an array of one; -1: a single `MyLabel`
-    QRect labelPlace;               // twips
+    // 0: `MyLabel(0)`, an array of one; -1: a single `MyLabel` (its place is in the facts)
+    int labelIndex;
     std::optional<LabelStyle> styleAtLoad; // none: the design's font and colour stay
     QColor designColour;
-    QString folder;                 // narration, under DataRoot
-    QString dataFile, section;      // "" file: the words are fixed texts
-    QString test;                   // opened by "ButTest"
+    QString section;                // of the facts' data file; no data file: the words are fixed texts
     std::vector<WordButton> buttons;
     bool directionsAnimation = false; // `AniGIF1`, the directions' animated picture
 };
 
 class WordButtonsLesson : public Screen {
 public:
-    WordButtonsLesson(const char* name, const WordButtonsValues& values)
-        : Screen(QString::fromLatin1(name)), values_(values) {}
-    QString designSkinFile() const override { return values_.skin; }
+    WordButtonsLesson(const ScreenFacts& facts, const WordButtonsValues& values) : Screen(facts), values_(values) {}
     void onLoad() override;
     void onSkinPress(const QString& element) override;
 

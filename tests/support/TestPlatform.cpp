@@ -1,5 +1,6 @@
 #include "support/TestPlatform.h"
 
+#include "platform/FakeWaveRecorder.h"
 #include "platform/Platform.h"
 #include "shell/content/ContentPaths.h"
 #include "shell/screens/EventScope.h"
@@ -9,10 +10,6 @@
 #include "shell/sound/SoundLog.h"
 #include "shell/sound/VoiceRecorder.h"
 
-#if __has_include("platform/FakeWaveRecorder.h")
-#include "platform/FakeWaveRecorder.h"
-#define HAVE_FAKE_RECORDER 1
-#endif
 
 #include <QDir>
 #include <QDirIterator>
@@ -35,9 +32,7 @@ void CourseTest::SetUp()
     p = Platform{};
     p.scheduler = &clock;
     p.sound = sound.get();
-#ifdef HAVE_FAKE_RECORDER
     p.makeRecorder = [] { return std::make_unique<FakeWaveRecorder>(); };
-#endif
     p.exitProcess = [this](int code) { exitCode = code; };
     QDir().mkpath(root());
     LanguageMode = 1;
@@ -47,10 +42,15 @@ void CourseTest::SetUp()
     contentResolver().setDataRoot(DataRoot);
     contentResolver().setAllowedOutside(recordingFile);
     contentResolver().clearCache();
+    // A widget name the screen does not have is a mistake of the code under test.
+    SetMissingWidgetHandler([](const QString& screen, const QString& widget, int index) {
+        ADD_FAILURE() << qPrintable(screen) << " has no widget " << qPrintable(widget) << "(" << index << ")";
+    });
 }
 
 void CourseTest::TearDown()
 {
+    SetMissingWidgetHandler({});
     Navigator::instance().reset();
     EventScope::flush();
     platform() = Platform{};

@@ -4,6 +4,7 @@
 #include "support/TestPlatform.h"
 
 #include "shell/screens/EventScope.h"
+#include "shell/content/IniFile.h"
 #include "shell/screens/Globals.h"
 #include "shell/screens/Navigator.h"
 #include "shell/sound/SoundLog.h"
@@ -77,6 +78,28 @@ protected:
     static Family& screenNamed(const char* name)
     {
         return static_cast<Family&>(*Navigator::instance().screen(QString::fromLatin1(name)));
+    }
+    // Shows the screen, lets `settleMs` of the clock pass (its load, its first sounds) and
+    // returns it.
+    template <class S>
+    S& show(S& s, qint64 settleMs = 0)
+    {
+        ShowScreen(s);
+        advance(settleMs);
+        return s;
+    }
+    // Writes the bank Data\Games\<folder>\Games.ini: "TotalQuestion" (the number of
+    // questions unless given) and a section Q1, Q2... per question with its keys A1, A2...
+    void writeBank(const QString& folder, const std::vector<QStringList>& questions, const QString& total = QString())
+    {
+        QString ini = "[Intialization]\nTotalQuestion=" + (total.isNull() ? QString::number(questions.size()) : total) + "\n";
+        for (size_t q = 0; q < questions.size(); ++q) {
+            ini += QStringLiteral("[Q%1]\n").arg(q + 1);
+            for (int a = 0; a < questions[q].size(); ++a)
+                ini += QStringLiteral("A%1=%2\n").arg(a + 1).arg(questions[q][a]);
+        }
+        writeIni("Data/Games/" + folder + "/Games.ini", ini);
+        clearIniCache();
     }
     static QString displayed()
     {

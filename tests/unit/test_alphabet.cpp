@@ -28,14 +28,7 @@ protected:
         }
         writeIni(QStringLiteral("Data/Hega.Ved"), ved);
     }
-    Frm_Hega& open()
-    {
-        Frm_Hega& s = screen<Frm_Hega>();
-        ShowScreen(s);
-        advance(3000); // the introduction (mini tree: a short one) is over
-        SoundLog::clear();
-        return s;
-    }
+    Frm_Hega& open() { return showSettled(screen<Frm_Hega>()); }
     QStringList captions(Frm_Hega& s)
     {
         return {s.w("MyLabel", 0).caption(), s.w("MyWord", 0).caption(), s.w("MyWord", 1).caption(), s.w("MyWord", 2).caption()};
@@ -297,7 +290,7 @@ TEST_F(AlphabetTest, BadLetterDataShowsEmptyOrCutTextsAndNeverStops)
 
 TEST_F(AlphabetTest, TestAndExitButtons)
 {
-    writeIni("Data/Games/TestHega/Games.ini", "[Intialization]\nTotalQuestion=1\n[Q1]\nA1=abc\n");
+    writeBank("TestHega", {{"abc"}});
     Frm_Hega& s = open();
     press(s, "Ch3");
     press(s, "ButTest");
@@ -318,7 +311,7 @@ TEST_F(AlphabetTest, TestAndExitButtons)
 
 TEST_F(AlphabetTest, ExitWaitingForTheNarrationDoesNotLeaveTwiceWhenTheTestWasOpenedMeanwhile)
 {
-    writeIni("Data/Games/TestHega/Games.ini", "[Intialization]\nTotalQuestion=1\n[Q1]\nA1=abc\n");
+    writeBank("TestHega", {{"abc"}});
     writeWav("Data/SOUND/Hega/5.wav", 3000);
     Frm_Hega& s = open();
     press(s, "Ch5");

@@ -4,13 +4,15 @@
 #include "qt_printers.h"
 
 #include "arithmetic/Frm_Arrange.h"
-#include "arithmetic/Frm_TestArrange.h"
+#include "games/ThreeWordQuiz.h"
 #include "shell/content/IniFile.h"
 
 #include <QFile>
 
 namespace course {
 namespace {
+
+using Frm_TestArrange = ThreeWordQuiz; // a row of the three-word family
 
 class ArrangeTest : public LessonTest {
 protected:
@@ -187,7 +189,7 @@ protected:
         press(lesson, "ButTest");
         advance(1000);
         SoundLog::clear();
-        return screen<Frm_TestArrange>();
+        return screenNamed<ThreeWordQuiz>("Frm_TestArrange");
     }
     static QStringList words(Screen& t)
     {
@@ -262,7 +264,7 @@ TEST_F(ArrangeQuizTest, BanksWithoutQuestionsLeadStraightBack)
         openQuiz();
         advance(1000);
         EXPECT_EQ(displayed(), "Frm_Arrange");
-        EXPECT_FALSE(screen<Frm_TestArrange>().isLoaded());
+        EXPECT_FALSE(screenNamed<ThreeWordQuiz>("Frm_TestArrange").isLoaded());
         UnloadScreen(screen<Frm_Arrange>());
     }
 }

@@ -3,7 +3,7 @@
 #include "LessonTestHelpers.h"
 #include "qt_printers.h"
 
-#include "lessons/Frm_TestTime.h"
+#include "games/ThreeWordQuiz.h"
 #include "lessons/Frm_Timer.h"
 #include "shell/sound/SoundEffects.h"
 
@@ -11,6 +11,8 @@
 
 namespace course {
 namespace {
+
+using Frm_TestTime = ThreeWordQuiz; // a row of the three-word family
 
 const QColor kCyan(0, 255, 255), kYellow(255, 255, 0), kRed(255, 0, 0), kBlue(0, 0, 255);
 const QPointF kCentre(1822.5, 1635); // half of the 3645 x 3270 twip face
@@ -249,7 +251,7 @@ protected:
     {
         Frm_Timer& lesson = openAt(14, 35);
         press(lesson, "ButTest");
-        return screen<Frm_TestTime>();
+        return screenNamed<ThreeWordQuiz>("Frm_TestTime");
     }
     static QStringList times(Frm_TestTime& s)
     {

@@ -16,18 +16,9 @@ protected:
     {
         LessonTest::SetUp();
         useQuizTree("Data/Sound/games/047.wav");
-        writeIni("Data/Games/TestWord/Games.ini", "[Intialization]\nTotalQuestion=3\n"
-                                                  "[Q1]\nA1=big\nA2=small\nA3=red\nA4=tall\n"
-                                                  "[Q2]\nA1=hot\nA2=cold\nA3=cold\nA4=warm\n"
-                                                  "[Q3]\nA1=up\nA2=down\nA3=left\nA4=right\n");
+        writeBank("TestWord", {{"big", "small", "red", "tall"}, {"hot", "cold", "cold", "warm"}, {"up", "down", "left", "right"}});
     }
-    Frm_TestWord& open()
-    {
-        Frm_TestWord& s = screenNamed<ThreeWordQuiz>("Frm_TestWord");
-        ShowScreen(s);
-        advance(0);
-        return s;
-    }
+    Frm_TestWord& open() { return show(screenNamed<ThreeWordQuiz>("Frm_TestWord")); }
     static QStringList candidates(Frm_TestWord& s)
     {
         return {s.w("labelword", 0).caption(), s.w("labelword", 1).caption(), s.w("labelword", 2).caption()};

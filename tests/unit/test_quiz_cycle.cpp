@@ -23,13 +23,23 @@ protected:
 };
 COURSE_REGISTER_SCREEN(Frm_QuizHome);
 
+const ScreenFacts kProbeFacts{
+    .name = "Frm_QuizProbe",
+    .skinFile = "Probe.skn",
+    .buttons = quizButtons(),
+    .bankFolder = "Probe",
+    .promptSound = "Data\\Sound\\games\\000.wav",
+    .returnScreen = "Frm_QuizHome",
+    .places = {{"true_ansuer", -1, QRect(3000, 6000, 795, 540)}, {"false_ansuer", -1, QRect(3000, 7100, 795, 540)}},
+};
+
 // A three-word quiz on the cycle: "A1" is right and carries the tag.
 class Frm_QuizProbe : public Screen {
 public:
     static constexpr const char* kName = "Frm_QuizProbe";
     Frm_QuizProbe()
-        : Screen(QString::fromLatin1(kName)),
-          quiz(*this, QuizSettings{"Probe.skn", "Probe", "Data\\Sound\\games\\000.wav", "Frm_QuizHome", {}, {}, {}, {}})
+        : Screen(kProbeFacts),
+          quiz(*this, facts())
     {
         quiz.fillQuestion = [this](const QString& section) {
             sections << section;
@@ -66,7 +76,7 @@ protected:
     void design(Design& d) override
     {
         d.array(WidgetKind::EffectLabel, "labelword", 3, [](Widget& w, int i) { w.geometry = QRect(400 + 4000 * i, 900, 3000, 1000); });
-        quiz.addCounters(d, QRect(3000, 6000, 795, 540), QRect(3000, 7100, 795, 540));
+        quiz.addCounters(d);
     }
 };
 COURSE_REGISTER_SCREEN(Frm_QuizProbe);
@@ -79,21 +89,19 @@ protected:
         useQuizTree("Data/Sound/games/000.wav");
         bank("3");
     }
+    // Twelve questions; "A1" is the right answer.
     void bank(const QString& total)
     {
-        QString ini = "[Intialization]\nTotalQuestion=" + total + "\n";
+        std::vector<QStringList> questions;
         for (int q = 1; q <= 12; ++q)
-            ini += QStringLiteral("[Q%1]\nA1=right%1\nA2=wrongA%1\nA3=wrongB%1\n").arg(q);
-        writeIni("Data/Games/Probe/Games.ini", ini);
-        clearIniCache();
+            questions.push_back({QStringLiteral("right%1").arg(q), QStringLiteral("wrongA%1").arg(q), QStringLiteral("wrongB%1").arg(q)});
+        writeBank("Probe", questions, total);
     }
     Frm_QuizProbe& open()
     {
         Frm_QuizProbe& s = screen<Frm_QuizProbe>();
         s.sections.clear();
-        ShowScreen(s);
-        advance(0);
-        return s;
+        return show(s);
     }
     static QString counter(Frm_QuizProbe& s, const char* name) { return s.w(name).caption(); }
 };
@@ -316,7 +324,8 @@ TEST_F(QuizCycleTest, AnAnswerResumedAfterLeavingChangesNothing)
 TEST_F(QuizCycleTest, AMissingReturnScreenFallsBackToTheMainMenu)
 {
     Frm_QuizProbe& s = screen<Frm_QuizProbe>();
-    QuizCycle away(s, QuizSettings{"Probe.skn", "Probe", "", "frm_not_in_this_program", {}, {}, {}, {}});
+    static const ScreenFacts astray{.skinFile = "Probe.skn", .bankFolder = "Probe", .returnScreen = "frm_not_in_this_program"};
+    QuizCycle away(s, astray);
     ShowScreen(s);
     away.leave();
     EXPECT_EQ(displayed(), "Frm_Main");

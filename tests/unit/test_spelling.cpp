@@ -22,24 +22,16 @@ protected:
         useQuizTree("Data/Sound/games/390.wav");
         bank("TestHega", {kWord5, kWord3});
     }
-    void bank(const QString& folder, const QStringList& words, QString total = QString())
+    // One word (A1) per question.
+    void bank(const QString& folder, const QStringList& words, const QString& total = QString())
     {
-        if (total.isNull())
-            total = QString::number(words.size());
-        QString ini = "[Intialization]\nTotalQuestion=" + total + "\n";
-        for (int q = 0; q < words.size(); ++q)
-            ini += QStringLiteral("[Q%1]\nA1=%2\n").arg(q + 1).arg(words[q]);
-        writeIni("Data/Games/" + folder + "/Games.ini", ini);
-        clearIniCache();
+        std::vector<QStringList> questions;
+        for (const QString& word : words)
+            questions.push_back({word});
+        writeBank(folder, questions, total);
     }
     // The alphabet test, a row of the spelling family.
-    SpellingGame& open()
-    {
-        SpellingGame& s = screenNamed<SpellingGame>("Frm_TestHega");
-        ShowScreen(s);
-        advance(0);
-        return s;
-    }
+    SpellingGame& open() { return show(screenNamed<SpellingGame>("Frm_TestHega")); }
     static QString shown(SpellingGame& s)
     {
         QString out;

@@ -428,6 +428,7 @@ TEST_F(FramesTest, MainMenuButtonsInTheirOrder)
 
 TEST_F(FramesTest, MainMenuButtonsOpenTheirScreenAndLeaveNoMenuBehind)
 {
+    // Every destination is built (the screens test covers a name the program lacks).
     for (const auto& [button, target] : Frm_Main::destinations()) {
         SCOPED_TRACE(button.toStdString());
         StopSound();
@@ -436,14 +437,9 @@ TEST_F(FramesTest, MainMenuButtonsOpenTheirScreenAndLeaveNoMenuBehind)
         Frm_Main& menu = screen<Frm_Main>();
         ShowScreen(menu);
         press(menu, button);
-        if (Navigator::hasFactory(target)) {
-            EXPECT_EQ(displayed(), target);
-            EXPECT_FALSE(menu.isLoaded());
-        } else {
-            // A destination this program does not have leaves the menu where it is.
-            EXPECT_EQ(displayed(), QStringLiteral("Frm_Main"));
-            EXPECT_TRUE(menu.isLoaded());
-        }
+        ASSERT_TRUE(Navigator::hasFactory(target));
+        EXPECT_EQ(displayed(), target);
+        EXPECT_FALSE(menu.isLoaded());
     }
 }
 

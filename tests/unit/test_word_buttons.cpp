@@ -54,7 +54,7 @@ TEST_F(WordButtonsTest, EachButtonShowsItsWordAndSpeaksItsOwnRecording)
         press(s, c.button);
         EXPECT_EQ(label(s).caption(), c.word);
         EXPECT_EQ(started(), QStringList{c.sound});
-        EXPECT_EQ(SoundLog::peek().back().path, DataRoot + s.values().folder + c.sound);
+        EXPECT_EQ(SoundLog::peek().back().path, DataRoot + s.facts().soundFolder + c.sound);
         advance(1000);
         UnloadScreen(s);
     }

@@ -20,14 +20,7 @@ protected:
         writeIni("Data/Words.Ved", "[intialization]\nTotalWords=3\n"
                                    "[Word1]\nW1=big\nW2=small\n[Word2]\nW1=hot\nW2=cold\n[Word3]\nW1=up\n");
     }
-    Frm_word& open()
-    {
-        Frm_word& s = screen<Frm_word>();
-        ShowScreen(s);
-        advance(3000);
-        SoundLog::clear();
-        return s;
-    }
+    Frm_word& open() { return showSettled(screen<Frm_word>()); }
     static QStringList pair(Frm_word& s) { return {s.w("MyWord", 0).caption(), s.w("MyWord", 1).caption()}; }
 };
 
@@ -147,7 +140,7 @@ TEST_F(WordsTest, WithoutPairsTheWordsStayEmptyAndNothingActs)
 
 TEST_F(WordsTest, TestButtonOpensTheOppositesTest)
 {
-    writeIni("Data/Games/TestWord/Games.ini", "[Intialization]\nTotalQuestion=1\n[Q1]\nA1=big\nA2=small\nA3=red\nA4=tall\n");
+    writeBank("TestWord", {{"big", "small", "red", "tall"}});
     Frm_word& s = open();
     press(s, "ButTest");
     EXPECT_EQ(displayed(), "Frm_TestWord");

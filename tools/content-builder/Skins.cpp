@@ -3,6 +3,7 @@
 #include "Arabic.h"
 #include "Art.h"
 #include "Builder.h"
+#include "AllFacts.h"
 #include "Tables.h"
 #include <QCryptographicHash>
 #include <QFile>
@@ -11,8 +12,11 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
+#include <algorithm>
 #include <array>
 #include <functional>
+
+using namespace course;
 
 namespace {
 
@@ -40,6 +44,24 @@ struct SkinPlan {
 };
 
 QRect tw(int l, int t, int w, int h) { return QRect(qRound(l / 15.0), qRound(t / 15.0), qRound(w / 15.0), qRound(h / 15.0)); }
+
+// A widget's place from a screen's facts record, in skin pixels.
+QRect placed(const ScreenFacts& f, const QString& widget, int index = -1)
+{
+    const QRect t = f.place(widget, index);
+    if (t.isNull())
+        qFatal("%s has no place for %s(%d)", qPrintable(f.name), qPrintable(widget), index);
+    return tw(t.x(), t.y(), t.width(), t.height());
+}
+
+// Panels behind every widget place of a screen.
+std::vector<QRect> panelsOf(const ScreenFacts& f)
+{
+    std::vector<QRect> panels;
+    for (const WidgetPlace& p : f.places)
+        panels.push_back(tw(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
+    return panels;
+}
 
 const QColor kExit(235, 95, 80), kRecord(220, 60, 110), kSound(60, 170, 100), kTest(150, 90, 220), kNav(250, 150, 40),
     kNewQ(40, 160, 200), kKey(70, 140, 230);
@@ -341,6 +363,29 @@ QString folderOf(const QString& file)
 static std::vector<SkinPlan> skinPlans();
 extern QString g_dataDir;
 
+// The skins the builder draws must carry every element their screens use: a screen whose
+// facts name a button that no plan draws stops the build here rather than in the checker.
+static void checkPlansCarryFacts(const std::vector<SkinPlan>& plans)
+{
+    for (const ScreenFacts* f : allScreenFacts()) {
+        for (const QString& file : QStringList{f->skinFile} + f->moreSkinFiles) {
+            if (file.isEmpty())
+                continue;
+            const auto plan = std::find_if(plans.begin(), plans.end(), [&](const SkinPlan& s) { return s.file == file; });
+            if (plan == plans.end())
+                qFatal("%s: no skin plan draws %s", qPrintable(f->name), qPrintable(file));
+            QStringList drawn;
+            for (const Btn& b : plan->buttons)
+                drawn << b.name;
+            if (file == facts::Frm_Main.skinFile)
+                drawn << QStringLiteral("New Animation");
+            for (const QString& element : f->skinElements())
+                if (!drawn.contains(element))
+                    qFatal("%s: %s has no element %s", qPrintable(f->name), qPrintable(file), qPrintable(element));
+        }
+    }
+}
+
 void Builder::skins()
 {
     g_dataDir = data;
@@ -356,7 +401,9 @@ void Builder::skins()
         shared.insert(key, rel);
         return rel;
     };
-    for (const SkinPlan& s : skinPlans()) {
+    const std::vector<SkinPlan> plans = skinPlans();
+    checkPlansCarryFacts(plans);
+    for (const SkinPlan& s : plans) {
         const QString folder = folderOf(s.file);
         QString text = QStringLiteral("; %1: %2\r\n[Skin]\r\n").arg(s.file, s.title);
         text += QStringLiteral("Background=%1\r\n").arg(store(background(s), folder, QStringLiteral("background")));
@@ -375,7 +422,7 @@ void Builder::skins()
             text += QStringLiteral("\r\n");
         }
         text += QStringLiteral("[Region SkinFreeForm Object]\r\nMask=common/%1.png\r\n").arg(s.splash ? QStringLiteral("cloud") : QStringLiteral("outline"));
-        if (s.file == QLatin1String("Main.skn")) {
+        if (s.file == facts::Frm_Main.skinFile) {
             QStringList frames;
             for (int f = 0; f < 12; ++f) {
                 QImage img(180, 110, QImage::Format_ARGB32);
@@ -415,6 +462,34 @@ static void counters(SkinPlan& s, QRect right, QRect wrong)
     };
 }
 
+// A quiz skin: panels behind the places of every screen that wears it (united where the
+// screens place the same widget differently), the counters with their badges and, unless
+// the caller draws its own buttons, the quiz buttons.
+static SkinPlan quizPlan(const QString& file, const QString& title, QColor theme, bool quizBar = true)
+{
+    std::vector<WidgetPlace> united;
+    for (const ScreenFacts* f : allScreenFacts()) {
+        if (f->skinFile != file)
+            continue;
+        for (const WidgetPlace& p : f->places) {
+            const auto same = std::find_if(united.begin(), united.end(), [&](const WidgetPlace& u) { return u.widget == p.widget && u.index == p.index; });
+            if (same == united.end())
+                united.push_back(p);
+            else
+                same->twips = same->twips.united(p.twips);
+        }
+    }
+    ScreenFacts all{.skinFile = file, .places = united};
+    SkinPlan s{file, title, theme, {}, {}, {}, {}};
+    for (const WidgetPlace& p : united)
+        if (p.widget != QLatin1String("true_ansuer") && p.widget != QLatin1String("false_ansuer"))
+            s.panels.push_back(placed(all, p.widget, p.index));
+    counters(s, placed(all, QStringLiteral("true_ansuer")), placed(all, QStringLiteral("false_ansuer")));
+    if (quizBar)
+        bottomBar(s, quizButtons(), 150);
+    return s;
+}
+
 static std::vector<Btn> keypad(int right, int top, int firstName, bool indic)
 {
     // Digits 1-9 in three rows (1 at the top right), 0 under them in the middle.
@@ -431,7 +506,7 @@ static std::vector<Btn> keypad(int right, int top, int firstName, bool indic)
 static SkinPlan arithmeticLesson(const QString& file, bool minus, bool indic)
 {
     SkinPlan s{file, minus ? QStringLiteral("الطرح") : QStringLiteral("الجمع"), minus ? QColor(120, 190, 110) : QColor(250, 170, 90), {}, {}, {}, {}};
-    s.panels = {QRect(470, 90, 150, 120), QRect(180, 90, 150, 120), QRect(325, 290, 150, 120)};
+    s.panels = panelsOf(facts::Frm_Addtion);
     s.notes = {{QRect(618, 70, 170, 26), QStringLiteral("العدد الأول")}, {QRect(12, 70, 170, 26), QStringLiteral("العدد الثاني")}};
     for (const Btn& b : keypad(784, 100, 10, indic)) s.buttons.push_back(b);
     for (Btn b : keypad(178, 100, 0, indic)) { b.colour = QColor(230, 110, 160); s.buttons.push_back(b); }
@@ -445,15 +520,13 @@ static SkinPlan arithmeticLesson(const QString& file, bool minus, bool indic)
     return s;
 }
 
-static SkinPlan arithmeticTest(const QString& file, const QString& sign, QColor theme)
+static SkinPlan arithmeticTest(const ScreenFacts& f, const QString& sign, QColor theme)
 {
-    SkinPlan s{file, QStringLiteral("اختبار"), theme, {}, {}, {}, {}};
-    s.panels = {QRect(470, 100, 140, 110), QRect(190, 100, 140, 110), QRect(325, 250, 150, 80), QRect(200, 350, 400, 60)};
+    SkinPlan s = quizPlan(f.skinFile, QStringLiteral("اختبار"), theme, false);
     s.extra = [sign](QPainter& p) {
         drawArabic(p, QRectF(345, 115, 110, 80), sign, QColor(200, 50, 60), 64, true, Qt::white);
         drawArabic(p, QRectF(365, 212, 70, 36), QStringLiteral("="), QColor(200, 50, 60), 40, true, Qt::white);
     };
-    counters(s, QRect(660, 120, 60, 40), QRect(660, 200, 60, 40));
     s.buttons.push_back(std_(QStringLiteral("Butok"), QRect(330, 440, 140, 60)));
     bottomBar(s, {QStringLiteral("ButExit")});
     return s;
@@ -473,10 +546,10 @@ static std::vector<SkinPlan> skinPlans()
 {
     std::vector<SkinPlan> all;
     const QString D = g_dataDir;
-    const QStringList recorder = {QStringLiteral("ButExit"), QStringLiteral("ButTest"), QStringLiteral("ButRecord"), QStringLiteral("ButSound")};
+    const QStringList recorder = recorderLessonButtons();
 
     { // main menu
-        SkinPlan s{QStringLiteral("Main.skn"), QStringLiteral("هيا نتعلم العربية"), QColor(90, 160, 240), {QRect(40, 360, 150, 170)}, {}, {}, {}};
+        SkinPlan s{facts::Frm_Main.skinFile, QStringLiteral("هيا نتعلم العربية"), QColor(90, 160, 240), panelsOf(facts::Frm_Main), {}, {}, {}};
         const std::tuple<const char*, const char*, const char*, QColor> items[] = {
             {"ButAlpha", "الحروف", "blocks", QColor(240, 90, 90)}, {"ButWord", "الكلمات", "book", QColor(250, 150, 40)},
             {"ButFamly", "الأسرة", "mother", QColor(230, 100, 170)}, {"ButFsol", "الفصول", "flower", QColor(100, 180, 80)},
@@ -496,7 +569,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // splash
-        SkinPlan s{QStringLiteral("about.skn"), QStringLiteral("هيا نتعلم العربية"), QColor(120, 190, 250), {}, {}, {}, {}};
+        SkinPlan s{facts::frm_startup.skinFile, QStringLiteral("هيا نتعلم العربية"), QColor(120, 190, 250), {}, {}, {}, {}};
         s.splash = true;
         s.extra = [](QPainter& p) {
             QPainterPath cloud;
@@ -513,10 +586,9 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // alphabet
-        SkinPlan s{QStringLiteral("Hega.skn"), QStringLiteral("الحروف"), QColor(250, 140, 120), {}, {}, {}, {}};
+        SkinPlan s{facts::Frm_Hega.skinFile, QStringLiteral("الحروف"), QColor(250, 140, 120), {}, {}, {}, {}};
         s.darkPanels = true;
-        s.panels = {QRect(610, 60, 170, 150), QRect(650, 226, 100, 70)};
-        for (int x : {410, 220, 30}) { s.panels.push_back(QRect(x + 10, 62, 160, 128)); s.panels.push_back(QRect(x, 196, 180, 50)); }
+        s.panels = panelsOf(facts::Frm_Hega);
         const auto rows = readTable(D, QStringLiteral("hega.tsv"));
         // Two rows of fourteen keys, 53 pixels apart, centred on the screen, reading from the right.
         constexpr int kPitch = 53, kKey = 50, kFirstLeft = (800 + 13 * kPitch - kKey) / 2;
@@ -527,7 +599,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // words
-        SkinPlan s{QStringLiteral("Word.skn"), QStringLiteral("الكلمات وأضدادها"), QColor(120, 170, 240), {QRect(420, 140, 340, 130), QRect(40, 140, 340, 130)}, {}, {}, {}};
+        SkinPlan s{facts::Frm_word.skinFile, QStringLiteral("الكلمات وأضدادها"), QColor(120, 170, 240), panelsOf(facts::Frm_word), {}, {}, {}};
         s.darkPanels = true;
         s.extra = [](QPainter& p) { drawArabic(p, QRectF(385, 180, 30, 50), QStringLiteral("⇄"), QColor(250, 250, 255), 36); };
         s.buttons.push_back(std_(QStringLiteral("ButPrev"), QRect(470, 320, 150, 60)));
@@ -536,19 +608,15 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // months
-        SkinPlan s{QStringLiteral("Year.skn"), QStringLiteral("الشهور"), QColor(150, 130, 230), {}, {}, {}, {}};
+        SkinPlan s{facts::Frm_Month.skinFile, QStringLiteral("الشهور"), QColor(150, 130, 230), panelsOf(facts::Frm_Month), {}, {}, {}};
         s.darkPanels = true;
-        for (QRect r : {tw(9930, 810, 1575, 840), tw(8040, 810, 1590, 840), tw(6150, 810, 1620, 840), tw(4155, 810, 1575, 840), tw(2175, 810, 1710, 660),
-                        tw(240, 810, 1875, 840), tw(8055, 2430, 1575, 840), tw(6195, 2430, 1545, 840), tw(4305, 2430, 1575, 840), tw(2325, 2445, 1590, 840),
-                        tw(6135, 4155, 1620, 840), tw(4305, 4140, 1605, 840)})
-            s.panels.push_back(r);
         s.buttons.push_back({QStringLiteral("Butmelade"), QRect(420, 400, 200, 64), QStringLiteral("الشهور الميلادية"), QColor(250, 150, 40), QStringLiteral("sun"), Look::Pill});
         s.buttons.push_back({QStringLiteral("ButHegre"), QRect(180, 400, 200, 64), QStringLiteral("الشهور الهجرية"), QColor(60, 150, 130), QStringLiteral("crescent"), Look::Pill});
         bottomBar(s, recorder);
         all.push_back(s);
     }
     { // directions
-        SkinPlan s{QStringLiteral("Eletgahat.skn"), QStringLiteral("الاتجاهات"), QColor(90, 190, 220), {tw(4275, 3090, 3705, 1545), tw(6120, 7260, 2880, 2880)}, {}, {}, {}};
+        SkinPlan s{facts::Frm_Eletgahat.skinFile, QStringLiteral("الاتجاهات"), QColor(90, 190, 220), panelsOf(facts::Frm_Eletgahat), {}, {}, {}};
         s.darkPanels = true;
         const auto rows = lessonRows(D, QStringLiteral("direction"));
         const std::pair<const char*, QRect> arrows[] = {{"Up", QRect(358, 100, 100, 96)}, {"Down", QRect(358, 322, 100, 96)},
@@ -562,7 +630,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // family
-        SkinPlan s{QStringLiteral("Famly.skn"), QStringLiteral("الأسرة"), QColor(240, 130, 170), {tw(600, 1635, 4155, 2040)}, {}, {}, {}};
+        SkinPlan s{facts::Frm_Famly.skinFile, QStringLiteral("الأسرة"), QColor(240, 130, 170), panelsOf(facts::Frm_Famly), {}, {}, {}};
         const auto rows = lessonRows(D, QStringLiteral("family"));
         for (int i = 0; i < 6; ++i)
             s.buttons.push_back({QStringLiteral("ch%1").arg(i + 1), QRect(640 - (i % 3) * 142, 80 + (i / 3) * 170, 134, 160), shownText(rows[size_t(i)][0]),
@@ -571,7 +639,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // seasons
-        SkinPlan s{QStringLiteral("Seasons.skn"), QStringLiteral("فصول السنة"), QColor(110, 190, 120), {tw(5490, 6795, 3030, 1245)}, {}, {}, {}};
+        SkinPlan s{facts::Frm_Seasons.skinFile, QStringLiteral("فصول السنة"), QColor(110, 190, 120), panelsOf(facts::Frm_Seasons), {}, {}, {}};
         const auto rows = lessonRows(D, QStringLiteral("season"));
         for (int i = 0; i < 4; ++i)
             s.buttons.push_back({QStringLiteral("ch%1").arg(i + 1), QRect(604 - i * 190, 90, 178, 210), shownText(rows[size_t(i)][0]),
@@ -580,7 +648,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // prayer
-        SkinPlan s{QStringLiteral("Elsala.skn"), QStringLiteral("الوضوء والصلاة"), QColor(80, 180, 160), {tw(5010, 1890, 3930, 3765), tw(1980, 2130, 2865, 3300)}, {}, {}, {}};
+        SkinPlan s{facts::Frm_elsla.skinFile, QStringLiteral("الوضوء والصلاة"), QColor(80, 180, 160), panelsOf(facts::Frm_elsla), {}, {}, {}};
         s.buttons.push_back({QStringLiteral("Wodo"), QRect(620, 90, 160, 64), QStringLiteral("الوضوء"), QColor(60, 150, 230), QStringLiteral("water"), Look::Pill});
         s.buttons.push_back({QStringLiteral("Sala"), QRect(620, 170, 160, 64), QStringLiteral("الصلاة"), QColor(40, 160, 120), QStringLiteral("mosque"), Look::Pill});
         s.buttons.push_back(std_(QStringLiteral("ButPrev"), QRect(420, 410, 150, 58)));
@@ -589,7 +657,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // computer
-        SkinPlan s{QStringLiteral("Computer.skn"), QStringLiteral("الحاسوب"), QColor(110, 150, 200), {tw(3615, 1305, 5565, 3195), tw(4605, 6210, 3465, 840)}, {}, {}, {}};
+        SkinPlan s{facts::Frm_Computer.skinFile, QStringLiteral("الحاسوب"), QColor(110, 150, 200), panelsOf(facts::Frm_Computer), {}, {}, {}};
         s.extra = [](QPainter& p) {
             // The explanation appears on a big monitor.
             p.setPen(QPen(QColor(50, 60, 80), 3));
@@ -607,7 +675,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // dictionary
-        SkinPlan s{QStringLiteral("Dict.skn"), QStringLiteral("القاموس المصور"), QColor(240, 180, 80), {tw(6645, 5955, 4050, 1185), tw(6840, 1575, 3660, 3465)}, {}, {}, {}};
+        SkinPlan s{facts::Frm_dic.skinFile, QStringLiteral("القاموس المصور"), QColor(240, 180, 80), panelsOf(facts::Frm_dic), {}, {}, {}};
         int k = 0;
         for (const QStringList& r : readTable(D, QStringLiteral("dictionary.tsv"))) {
             if (!r[3].isEmpty()) continue; // category lines only
@@ -623,7 +691,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // songs
-        SkinPlan s{QStringLiteral("Set.skn"), QStringLiteral("الأناشيد"), QColor(230, 110, 150), {tw(2925, 1035, 6000, 4110), tw(4410, 6195, 3015, 720)}, {}, {}, {}};
+        SkinPlan s{facts::Frm_Set.skinFile, QStringLiteral("الأناشيد"), QColor(230, 110, 150), panelsOf(facts::Frm_Set), {}, {}, {}};
         s.extra = [](QPainter& p) {
             // A little stage with curtains around the movie.
             p.setPen(Qt::NoPen);
@@ -643,20 +711,18 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // clock
-        SkinPlan s{QStringLiteral("Timer.skn"), QStringLiteral("الساعة"), QColor(250, 200, 80), {tw(1875, 1770, 3645, 3270), tw(4140, 7050, 780, 645), tw(2790, 7050, 780, 645),
-                                                                                          tw(4950, 7050, 255, 660), tw(3630, 7050, 255, 660)}, {}, {}, {}};
-        for (int k = 0; k < 10; ++k) s.panels.push_back(tw(k % 2 ? 8355 : 9975, std::array{645, 2205, 3765, 5325, 6870}[size_t(k / 2)], 1530, 1470));
+        SkinPlan s{facts::Frm_Timer.skinFile, QStringLiteral("الساعة"), QColor(250, 200, 80), panelsOf(facts::Frm_Timer), {}, {}, {}};
         s.notes = {{QRect(266, 432, 90, 30), QStringLiteral("الساعة")}, {QRect(176, 432, 90, 30), QStringLiteral("الدقيقة")}};
         s.buttons.push_back(std_(QStringLiteral("ButExit"), QRect(16, 540, 128, 52)));
         s.buttons.push_back(std_(QStringLiteral("ButTest"), QRect(160, 540, 128, 52)));
         all.push_back(s);
     }
-    all.push_back(arithmeticLesson(QStringLiteral("EAddtion.skn"), false, false));
-    all.push_back(arithmeticLesson(QStringLiteral("HAddtion.skn"), false, true));
-    all.push_back(arithmeticLesson(QStringLiteral("-EAddtion.skn"), true, false));
-    all.push_back(arithmeticLesson(QStringLiteral("-HAddtion.skn"), true, true));
+    all.push_back(arithmeticLesson(facts::Frm_Addtion.skinFile, false, false));
+    all.push_back(arithmeticLesson(facts::Frm_Addtion.moreSkinFiles.at(0), false, true));
+    all.push_back(arithmeticLesson(facts::Frm_AdditionMin.skinFile, true, false));
+    all.push_back(arithmeticLesson(facts::Frm_AdditionMin.moreSkinFiles.at(0), true, true));
     { // multiplication table
-        SkinPlan s{QStringLiteral("Tabel.skn"), QStringLiteral("جدول الضرب"), QColor(170, 130, 230), {QRect(470, 90, 150, 120), QRect(180, 90, 150, 120), QRect(325, 290, 150, 120)}, {}, {}, {}};
+        SkinPlan s{facts::Frm_Tabel.skinFile, QStringLiteral("جدول الضرب"), QColor(170, 130, 230), panelsOf(facts::Frm_Tabel), {}, {}, {}};
         s.notes = {{QRect(650, 64, 130, 24), QStringLiteral("اختر الجدول")}};
         for (int t = 1; t <= 12; ++t)
             s.buttons.push_back({QString::number(t), QRect(730 - ((t - 1) % 2) * 56, 94 + ((t - 1) / 2) * 56, 52, 52), QString::number(t), QColor(240, 120, 90), {}, Look::Key});
@@ -681,14 +747,14 @@ static std::vector<SkinPlan> skinPlans()
         }
     };
     { // shapes
-        SkinPlan s{QStringLiteral("Shapes.skn"), QStringLiteral("الأشكال"), QColor(120, 200, 230), {QRect(200, 380, 400, 120)}, {}, {}, {}};
+        SkinPlan s{facts::Frm_Shape.skinFile, QStringLiteral("الأشكال"), QColor(120, 200, 230), panelsOf(facts::Frm_Shape), {}, {}, {}};
         s.darkPanels = true;
         shapeButtons(s);
         bottomBar(s, recorder);
         all.push_back(s);
     }
     { // arrange
-        SkinPlan s{QStringLiteral("Arrange.skn"), QStringLiteral("الترتيب"), QColor(250, 160, 100), {QRect(240, 66, 320, 240)}, {}, {}, {}};
+        SkinPlan s{facts::Frm_Arrange.skinFile, QStringLiteral("الترتيب"), QColor(250, 160, 100), panelsOf(facts::Frm_Arrange), {}, {}, {}};
         for (int n = 1; n <= 10; ++n)
             s.buttons.push_back({QString::number(n), QRect(722 - (n - 1) * 66, 336, 58, 58), QString::number(n), QColor::fromHsv((n * 33) % 360, 150, 230), {}, Look::Key});
         // "Prev" moves on to the following picture here, so it is captioned as such.
@@ -701,46 +767,22 @@ static std::vector<SkinPlan> skinPlans()
         bottomBar(s, recorder);
         all.push_back(s);
     }
-    const QStringList quiz = {QStringLiteral("ButExit"), QStringLiteral("NewQ")};
-    { // three pictures
-        SkinPlan s{QStringLiteral("Test3Pic.skn"), QStringLiteral("اختر الصورة"), QColor(250, 190, 80), {tw(1485, 2310, 4140, 1500), tw(9045, 5250, 2130, 1710), tw(9045, 2925, 2130, 1710),
-                                                                                                   tw(9045, 720, 2130, 1710), tw(495, 4950, 1740, 1635)}, {}, {}, {}};
-        counters(s, tw(6720, 7470, 795, 540), tw(4095, 7470, 795, 540));
-        bottomBar(s, quiz, 150);
-        all.push_back(s);
-    }
-    { // three words (also the seasons and opposites tests)
-        SkinPlan s{QStringLiteral("Test3Word.skn"), QString(), QColor(140, 200, 120), {QRect(26, 44, 210, 106), QRect(294, 44, 210, 106), QRect(558, 44, 210, 106),
-                                                                                 QRect(434, 306, 233, 136), QRect(24, 194, 168, 112)}, {}, {}, {}};
-        counters(s, QRect(220, 400, 60, 38), QRect(220, 474, 60, 38));
-        bottomBar(s, quiz, 150);
-        all.push_back(s);
-    }
-    { // word to picture matching
-        SkinPlan s{QStringLiteral("Test3Word&3pic.skn"), QString(), QColor(120, 180, 240), {}, {}, {}, {}};
-        for (int i = 0; i < 3; ++i) {
-            const int pl[] = {9075, 5325, 1590}, al[] = {10365, 6570, 2985}, wl[] = {8835, 5100, 1290};
-            s.panels.push_back(tw(pl[i], 555, 1320, 1365).united(tw(pl[i] + 60, 555, 1155, 1290)));
-            s.panels.push_back(tw(al[i], 90, 1485, 555));
-            s.panels.push_back(tw(wl[i], 2865, 1710, 1125));
-        }
-        s.panels.push_back(tw(6450, 5895, 4080, 750));
-        counters(s, tw(4065, 6000, 825, 555), tw(4065, 7110, 825, 555));
-        bottomBar(s, quiz, 150);
-        all.push_back(s);
-    }
+    const QStringList quiz = quizButtons();
+    all.push_back(quizPlan(factsOf("Frm_GTest3Pic").skinFile, QStringLiteral("اختر الصورة"), QColor(250, 190, 80)));
+    // The three-word skin also serves the seasons and opposites tests.
+    all.push_back(quizPlan(factsOf("Frm_GTest3Word").skinFile, QString(), QColor(140, 200, 120)));
+    all.push_back(quizPlan(factsOf("Frm_GTest3Word3pic").skinFile, QString(), QColor(120, 180, 240)));
     { // spelling: the 28 letter tiles are drawn under the tiles' places
-        SkinPlan s{QStringLiteral("TestOfElHega.skn"), QString(), QColor(240, 150, 200), {tw(8310, 750, 2685, 1395), QRect(228, 214, 492, 60)}, {}, {}, {}};
-        counters(s, tw(1230, 1080, 795, 540), tw(1230, 2190, 795, 540));
+        // The letter places are made at run time in one row; a panel stands behind the row.
+        const ScreenFacts& f = factsOf("Frm_TestHega");
+        SkinPlan s{f.skinFile, QString(), QColor(240, 150, 200), {placed(f, QStringLiteral("FXLabel1")), QRect(228, 214, 492, 60)}, {}, {}, {}};
+        counters(s, placed(f, QStringLiteral("true_ansuer")), placed(f, QStringLiteral("false_ansuer")));
         s.extra = [prev = s.extra](QPainter& p) {
             if (prev) prev(p);
             static const QString letters = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوي");
             for (int k = 0; k < 28; ++k) {
-                const bool upper = k < 15;
-                const int i = upper ? k : k - 15;
-                const double left = upper ? 10905 - i * (10905 - 810) / 14.0 : 9645 - i * (9645 - 1455) / 12.0;
-                const double top = upper ? 5850 + i * (6030 - 5850) / 14.0 : 6960 + i * (7260 - 6960) / 12.0;
-                const QRectF r(left / 15, top / 15, 44, 44);
+                const QRect tile = factsOf("Frm_TestHega").place(QStringLiteral("labelword"), k);
+                const QRectF r(tile.x() / 15.0, tile.y() / 15.0, tile.width() / 15.0, tile.height() / 15.0);
                 QLinearGradient g(r.topLeft(), r.bottomLeft());
                 g.setColorAt(0, QColor(255, 245, 170));
                 g.setColorAt(1, QColor(250, 190, 60));
@@ -756,41 +798,22 @@ static std::vector<SkinPlan> skinPlans()
         bottomBar(s, quiz, 150);
         all.push_back(s);
     }
-    { // arrange test (also the directions test)
-        SkinPlan s{QStringLiteral("TestArrange.skn"), QString(), QColor(250, 170, 110), {tw(825, 810, 2340, 1350), tw(4860, 810, 2340, 1350), tw(8865, 810, 2340, 1350),
-                                                                                   tw(6525, 4755, 3525, 1470), tw(360, 3030, 1995, 1635)}, {}, {}, {}};
-        counters(s, QRect(222, 400, 56, 38), QRect(222, 474, 56, 38));
-        bottomBar(s, quiz, 150);
-        all.push_back(s);
-    }
-    { // prayer quiz
-        SkinPlan s{QStringLiteral("TestOfElsala.skn"), QString(), QColor(90, 190, 170), {tw(6060, 2355, 2715, 3150), tw(3015, 2295, 2865, 3300), tw(2535, 6990, 1770, 975),
-                                                                                   tw(4980, 6990, 1770, 975), tw(7680, 6990, 1770, 975), tw(315, 660, 2280, 1470)}, {}, {}, {}};
-        counters(s, tw(7080, 345, 795, 540), tw(3930, 345, 795, 540));
-        bottomBar(s, quiz, 150);
-        all.push_back(s);
-    }
-    all.push_back(arithmeticTest(QStringLiteral("TestTabel.skn"), QStringLiteral("×"), QColor(170, 130, 230)));
-    all.push_back(arithmeticTest(QStringLiteral("TestEAddtion.skn"), QStringLiteral("+"), QColor(250, 170, 90)));
-    all.push_back(arithmeticTest(QStringLiteral("-TestEAddtion.skn"), QStringLiteral("−"), QColor(120, 190, 110)));
+    // The arrange test's skin also serves the directions test.
+    all.push_back(quizPlan(factsOf("Frm_TestArrange").skinFile, QString(), QColor(250, 170, 110)));
+    all.push_back(quizPlan(factsOf("Frm_Test3Elsla").skinFile, QString(), QColor(90, 190, 170)));
+    all.push_back(arithmeticTest(facts::Frm_TestTabel, QStringLiteral("×"), QColor(170, 130, 230)));
+    all.push_back(arithmeticTest(facts::FRm_TestAddtion, QStringLiteral("+"), QColor(250, 170, 90)));
+    all.push_back(arithmeticTest(facts::Frm_TestAddtionMin, QStringLiteral("−"), QColor(120, 190, 110)));
     { // shapes test
-        SkinPlan s{QStringLiteral("TestShapes.skn"), QStringLiteral("اختر الشكل"), QColor(120, 200, 230), {QRect(200, 380, 400, 120), QRect(610, 400, 170, 70)}, {}, {}, {}};
+        SkinPlan s = quizPlan(facts::Frm_TestShape.skinFile, QStringLiteral("اختر الشكل"), QColor(120, 200, 230), false);
         s.darkPanels = true;
         shapeButtons(s);
-        counters(s, QRect(30, 392, 60, 40), QRect(30, 456, 60, 40));
         bottomBar(s, {QStringLiteral("ButExit")});
         all.push_back(s);
     }
-    { // clock test
-        SkinPlan s{QStringLiteral("Testtime.skn"), QString(), QColor(250, 200, 80), {tw(420, 990, 3090, 1035), tw(4440, 1005, 3090, 1035), tw(8400, 960, 3090, 1035),
-                                                                              tw(7305, 4635, 2280, 1725), tw(300, 3315, 2565, 1065)}, {}, {}, {}};
-        counters(s, tw(3360, 6030, 795, 540), tw(3360, 7140, 795, 540));
-        bottomBar(s, quiz, 150);
-        all.push_back(s);
-    }
+    all.push_back(quizPlan(factsOf("Frm_TestTime").skinFile, QString(), QColor(250, 200, 80)));
     { // games chooser
-        SkinPlan s{QStringLiteral("Chiose.skn"), QStringLiteral("اختر لعبة"), QColor(250, 160, 200), {tw(6525, 2153, 2670, 2100), tw(6525, 4748, 2670, 2100),
-                                                                                              tw(2805, 2153, 2670, 2100), tw(2805, 4748, 2670, 2100)}, {}, {}, {}};
+        SkinPlan s{facts::frm_choisegamesgeneral.skinFile, QStringLiteral("اختر لعبة"), QColor(250, 160, 200), panelsOf(facts::frm_choisegamesgeneral), {}, {}, {}};
         bottomBar(s, {QStringLiteral("ButExit")});
         all.push_back(s);
     }

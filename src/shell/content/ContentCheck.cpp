@@ -155,13 +155,6 @@ ContentNeed needSkin(const QString& file, QStringList elements)
     return {ContentNeed::Skin, QStringLiteral("Skn\\") + file, elements};
 }
 
-QStringList numberedNames(const QString& prefix, int first, int last)
-{
-    QStringList names;
-    for (int i = first; i <= last; ++i) names << prefix + QString::number(i);
-    return names;
-}
-
 QString needsValue(const QString& dataRoot, const QString& file, const QString& section, const QString& key)
 {
     return ReadIniString(section, key, dataRoot + file);
@@ -192,6 +185,53 @@ std::vector<ContentNeed> questionBankNeeds(const QString& dataRoot, const QStrin
         }
     }
     return needs;
+}
+
+ScreenNeeds factsNeeds(const ScreenFacts& facts, const QString& dataRoot)
+{
+    ScreenNeeds s{facts.name, {}};
+    if (!facts.bankFolder.isEmpty())
+        s.needs = questionBankNeeds(dataRoot, facts.bankFolder, facts.bankPictures);
+    for (const QString& skin : QStringList{facts.skinFile} + facts.moreSkinFiles)
+        if (!skin.isEmpty())
+            s.needs.push_back(needSkin(skin, facts.skinElements()));
+    if (!facts.dataFile.isEmpty())
+        s.needs.push_back(needFile(ContentNeed::Ini, facts.dataFile));
+    if (!facts.promptSound.isEmpty())
+        s.needs.push_back(needFile(ContentNeed::Wav, facts.promptSound));
+    return s;
+}
+
+MoreNeeds alsoFile(ContentNeed::Kind kind, const QString& relativePath)
+{
+    return [kind, relativePath](std::vector<ContentNeed>& needs, const QString&) { needs.push_back(needFile(kind, relativePath)); };
+}
+
+MoreNeeds numberedSounds(const ScreenFacts& facts, int first, int last)
+{
+    return [&facts, first, last](std::vector<ContentNeed>& needs, const QString&) {
+        for (int i = first; i <= last; ++i)
+            needs.push_back(needFile(ContentNeed::Wav, facts.soundFolder + QStringLiteral("%1.wav").arg(i, 3, 10, QLatin1Char('0'))));
+    };
+}
+
+MoreNeeds listedFiles(const ScreenFacts& facts, ContentNeed::Kind kind, const QString& folder, const QString& key, const QString& extension)
+{
+    return [&facts, kind, folder, key, extension](std::vector<ContentNeed>& needs, const QString& root) {
+        const int items = needsCount(root, facts.dataFile, QStringLiteral("intialization"), QStringLiteral("TotalWords"));
+        for (int n = 1; n <= items; ++n)
+            needs.push_back(needFile(kind, folder + needsValue(root, facts.dataFile, QStringLiteral("Word%1").arg(n), key) + extension));
+    };
+}
+
+bool registerScreenNeeds(const ScreenFacts& facts, MoreNeeds more)
+{
+    return registerContentNeeds([&facts, more = std::move(more)](const QString& dataRoot) {
+        ScreenNeeds s = factsNeeds(facts, dataRoot);
+        if (more)
+            more(s.needs, dataRoot);
+        return s;
+    });
 }
 
 } // namespace course

@@ -3,6 +3,7 @@
 // any screen can request (from the screens' own declarations, ContentNeeds.h), says whether
 // each is present and decodable, and prints a summary.
 #include "shell/content/ContentNeeds.h"
+#include "shell/screens/ScreenFacts.h"
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -31,16 +32,28 @@ ContentCheckSummary checkContentNeeds(const QString& contentDir, const std::vect
 ContentNeed needFile(ContentNeed::Kind kind, const QString& relativePath);
 // "Skn\" & file, with the window outline "SkinFreeForm Object" added to the elements.
 ContentNeed needSkin(const QString& file, QStringList elements);
-// Numbered element names: prefix & first .. prefix & last ("Ch1".."Ch28", "0".."19").
-QStringList numberedNames(const QString& prefix, int first, int last);
 // A value of a data file (relative path), read as the screen reads it.
 QString needsValue(const QString& dataRoot, const QString& file, const QString& section, const QString& key);
 // A count of a data file (TotalWords, TotalQuestion), read as a number; never negative.
 int needsCount(const QString& dataRoot, const QString& file, const QString& section, const QString& key);
 
-// How a quiz bank names its pictures (Part of each quiz screen).
-enum class BankPictures { None, EveryAnswer, FirstAnswer, NumberJpg, PicKey };
 // The bank "Data\Games\<folder>\Games.ini" and the pictures its questions name.
 std::vector<ContentNeed> questionBankNeeds(const QString& dataRoot, const QString& bankFolder, BankPictures pictures);
+
+// What a screen's facts record states: its skins with their elements, its data file, its
+// prompt sound and its bank with the bank's pictures.
+ScreenNeeds factsNeeds(const ScreenFacts& facts, const QString& dataRoot);
+// Registers a screen's declaration: what its record states, then what `more` adds (files
+// the screen builds from its data). The record must outlive the program (a static).
+using MoreNeeds = std::function<void(std::vector<ContentNeed>& needs, const QString& dataRoot)>;
+bool registerScreenNeeds(const ScreenFacts& facts, MoreNeeds more = {});
+// `more` for one further file the screen asks for.
+MoreNeeds alsoFile(ContentNeed::Kind kind, const QString& relativePath);
+// `more` for a screen whose narrations are numbered "first.wav" to "last.wav" (three digits)
+// in its sound folder.
+MoreNeeds numberedSounds(const ScreenFacts& facts, int first, int last);
+// `more` for a lesson whose data file lists its items ("TotalWords" in "intialization", then
+// sections "Word1", "Word2"...): the file each item's `key` names, in `folder`.
+MoreNeeds listedFiles(const ScreenFacts& facts, ContentNeed::Kind kind, const QString& folder, const QString& key, const QString& extension);
 
 } // namespace course

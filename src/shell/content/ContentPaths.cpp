@@ -234,8 +234,20 @@ ContentResolver& contentResolver()
     return resolver;
 }
 
+namespace {
+std::function<void(const QString&)>& requestWatcher()
+{
+    static std::function<void(const QString&)> watcher;
+    return watcher;
+}
+} // namespace
+
+void WatchContentRequests(std::function<void(const QString& contentPath)> watcher) { requestWatcher() = std::move(watcher); }
+
 QString ResolveContentPath(const QString& contentPath)
 {
+    if (const auto& watcher = requestWatcher())
+        watcher(contentPath);
     return contentResolver().resolve(contentPath).value_or(QString());
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+// Folder shell/content: the content tree: paths and their resolution, INI files, code page
+// 1256, number texts, pictures, what screens need and the checker.
+//
 // Maps the course's content paths (DataRoot & "Data\SOUND\Hega\1.wav", written with
 // backslashes) onto the file system: every component is matched without regard to letter
 // case, and nothing outside the content root resolves. The recording file is the one
@@ -7,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace course {
@@ -65,7 +69,11 @@ private:
 // The process-wide resolver (its root follows DataRoot).
 ContentResolver& contentResolver();
 
-// Convenience: resolve(path) or "" when missing.
+// Convenience: resolve(path) or "" when missing. Every file a screen asks for passes here.
 QString ResolveContentPath(const QString& contentPath);
+
+// Sees every content path passed to ResolveContentPath (tests compare them with what the
+// screens declare); an empty function stops watching.
+void WatchContentRequests(std::function<void(const QString& contentPath)> watcher);
 
 } // namespace course

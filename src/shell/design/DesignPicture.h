@@ -1,4 +1,6 @@
 #pragma once
+// Folder shell/design: the program's own design pictures, drawn in code.
+//
 // Pictures that belong to the program's own screen designs (microphone, assistant,
 // slideshow toggle...). They are drawn in code; until a drawing is provided for a name, a
 // plain placeholder stands in.

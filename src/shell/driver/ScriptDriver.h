@@ -1,4 +1,6 @@
 #pragma once
+// Folder shell/driver: the script driver and the dump of what is on screen.
+//
 // Feeds a script to the running program through the same input path as the mouse and
 // keyboard (docs/script-driver.md). Each command runs on the scheduler's clock, so under
 // `--clock virtual` a script of minutes runs in a moment, and a command can run inside a

@@ -22,6 +22,9 @@ COURSE_REGISTER_SCREEN(frm_about);
 COURSE_REGISTER_SCREEN(frm_help);
 
 namespace {
+const QString kTimer1 = QStringLiteral("Timer1");
+const QString kImage = QStringLiteral("FXImage1");
+const QString kPlayer = QStringLiteral("MediaPlayer1");
 const QRect kWholeScreen(0, 0, 12000, 9000);
 }
 
@@ -37,7 +40,7 @@ Picture ContentOrDesignPicture(const QString& contentPath, const QString& design
 
 void frm_startup::design(Design& d)
 {
-    d.timer(QStringLiteral("Timer1"), 6000).onTick = [this] {
+    d.timer(kTimer1, 6000).onTick = [this] {
         ShowScreen(screen<Frm_video>());
         UnloadScreen(*this);
     };
@@ -45,35 +48,34 @@ void frm_startup::design(Design& d)
 
 void frm_startup::onLoad()
 {
-    ApplySkin(skin(), QStringLiteral("about.skn"), *this);
+    ApplySkin(skin(), facts().skinFile, *this);
     skin().setOutline(QStringLiteral("SkinFreeForm Object"));
 }
 
-void frm_startup::onActivate() { w(QStringLiteral("Timer1")).setEnabled(true); }
+void frm_startup::onActivate() { w(kTimer1).setEnabled(true); }
 
 // --- intro film
 
 void Frm_video::design(Design& d)
 {
-    Widget& player = d.add(WidgetKind::MediaPlayer, QStringLiteral("MediaPlayer1"), -1, kWholeScreen);
-    if (platform().makeMediaPlayer) {
-        player.mediaPlayer = platform().makeMediaPlayer();
+    Widget& player = d.add(WidgetKind::MediaPlayer, kPlayer, -1, kWholeScreen);
+    player.mediaPlayer = d.mediaPlayer();
+    if (player.mediaPlayer)
         player.mediaPlayer->onFrame = [] { RequestRepaint(); };
-    }
-    d.timer(QStringLiteral("Timer1"), 100).onTick = [this] { checkEnd(); };
+    d.timer(kTimer1, 100).onTick = [this] { checkEnd(); };
 }
 
 void Frm_video::onLoad()
 {
-    if (auto* player = w(QStringLiteral("MediaPlayer1")).mediaPlayer.get())
-        player->setFile(ResolveContentPath(DataRoot + QStringLiteral("Data\\INTRO.avi")));
+    if (auto* player = w(kPlayer).mediaPlayer.get())
+        player->setFile(ResolveContentPath(DataRoot + facts::introFilm()));
 }
 
-void Frm_video::onActivate() { w(QStringLiteral("Timer1")).setEnabled(true); }
+void Frm_video::onActivate() { w(kTimer1).setEnabled(true); }
 
 void Frm_video::checkEnd()
 {
-    MediaPlayerDevice* player = w(QStringLiteral("MediaPlayer1")).mediaPlayer.get();
+    MediaPlayerDevice* player = w(kPlayer).mediaPlayer.get();
     const double position = player ? player->position() : 0;
     const double duration = player ? player->duration() : 0;
     if (duration > position)
@@ -81,7 +83,7 @@ void Frm_video::checkEnd()
     if (player)
         player->stop();
     ShowScreen(screen<Frm_Main>());
-    w(QStringLiteral("Timer1")).setEnabled(false);
+    w(kTimer1).setEnabled(false);
     UnloadScreen(*this);
 }
 
@@ -89,8 +91,8 @@ void Frm_video::onKeyDown(int keyCode)
 {
     if (keyCode != 27)
         return;
-    w(QStringLiteral("Timer1")).setEnabled(false);
-    if (auto* player = w(QStringLiteral("MediaPlayer1")).mediaPlayer.get())
+    w(kTimer1).setEnabled(false);
+    if (auto* player = w(kPlayer).mediaPlayer.get())
         player->stop();
     ShowScreen(screen<Frm_Main>());
     UnloadScreen(*this);
@@ -100,11 +102,11 @@ void Frm_video::onKeyDown(int keyCode)
 
 void frm_about::design(Design& d)
 {
-    Widget& img = d.add(WidgetKind::EffectImage, QStringLiteral("FXImage1"), -1, kWholeScreen);
+    Widget& img = d.add(WidgetKind::EffectImage, kImage, -1, kWholeScreen);
     img.backColor = kFramePanelColour;
-    img.setPicture(ContentOrDesignPicture(DataRoot + QStringLiteral("Data\\Exit.gif"), QStringLiteral("exit")));
-    img.onNotify = [this](int) { w(QStringLiteral("FXImage1")).effect = false; };
-    d.timer(QStringLiteral("Timer1"), 5000).onTick = [] {
+    img.setPicture(ContentOrDesignPicture(DataRoot + facts::exitPicture(), QStringLiteral("exit")));
+    img.onNotify = [this](int) { w(kImage).effect = false; };
+    d.timer(kTimer1, 5000).onTick = [] {
         const QString recording = RecordingPath();
         if (QFile::exists(recording))
             QFile::remove(recording);
@@ -115,17 +117,17 @@ void frm_about::design(Design& d)
     };
 }
 
-void frm_about::onActivate() { w(QStringLiteral("Timer1")).setEnabled(true); }
+void frm_about::onActivate() { w(kTimer1).setEnabled(true); }
 
 // --- help
 
 void frm_help::design(Design& d)
 {
-    Widget& img = d.add(WidgetKind::EffectImage, QStringLiteral("FXImage1"), -1, kWholeScreen);
+    Widget& img = d.add(WidgetKind::EffectImage, kImage, -1, kWholeScreen);
     img.backColor = kFramePanelColour;
-    img.setPicture(ContentOrDesignPicture(DataRoot + QStringLiteral("Data\\Help.gif"), QStringLiteral("help")));
+    img.setPicture(ContentOrDesignPicture(DataRoot + facts::helpPicture(), QStringLiteral("help")));
     img.onClick = [this](int) { UnloadScreen(*this); };
-    img.onNotify = [this](int) { w(QStringLiteral("FXImage1")).effect = false; };
+    img.onNotify = [this](int) { w(kImage).effect = false; };
 }
 
 void frm_help::onKeyDown(int keyCode)

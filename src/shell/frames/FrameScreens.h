@@ -1,5 +1,9 @@
 #pragma once
+// Folder shell/frames: the shell's own screens: start-up, splash, intro film, exit, help and
+// the main menu.
+//
 // The screens that frame the main menu: splash, intro film, exit and help.
+#include "shell/frames/FrameFacts.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
@@ -7,8 +11,7 @@ namespace course {
 class frm_startup : public Screen {
 public:
     static constexpr const char* kName = "frm_startup";
-    frm_startup() : Screen(QString::fromLatin1(kName)) {}
-    QString designSkinFile() const override { return QStringLiteral("about.skn"); }
+    frm_startup() : Screen(facts::frm_startup) {}
     void onLoad() override;
     void onActivate() override;
 
@@ -19,7 +22,7 @@ protected:
 class Frm_video : public Screen {
 public:
     static constexpr const char* kName = "Frm_video";
-    Frm_video() : Screen(QString::fromLatin1(kName)) {}
+    Frm_video() : Screen(facts::Frm_video) {}
     void onLoad() override;
     void onActivate() override;
     void onKeyDown(int keyCode) override;
@@ -34,7 +37,7 @@ private:
 class frm_about : public Screen {
 public:
     static constexpr const char* kName = "frm_about";
-    frm_about() : Screen(QString::fromLatin1(kName)) {}
+    frm_about() : Screen(facts::frm_about) {}
     void onActivate() override;
 
 protected:
@@ -44,7 +47,7 @@ protected:
 class frm_help : public Screen {
 public:
     static constexpr const char* kName = "frm_help";
-    frm_help() : Screen(QString::fromLatin1(kName)) {}
+    frm_help() : Screen(facts::frm_help) {}
     void onKeyDown(int keyCode) override;
 
 protected:

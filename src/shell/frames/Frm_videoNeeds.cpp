@@ -1,15 +1,11 @@
 // What Frm_video may request from the content tree (see ContentNeeds.h).
 #include "shell/content/ContentCheck.h"
+#include "shell/frames/FrameFacts.h"
 
 namespace course {
 namespace {
 
-const bool registered = registerContentNeeds([](const QString& root) {
-    Q_UNUSED(root);
-    ScreenNeeds s{QStringLiteral("Frm_video"), {}};
-    s.needs.push_back(needFile(ContentNeed::Video, QStringLiteral("Data\\INTRO.avi")));
-    return s;
-});
+const bool registered = registerScreenNeeds(facts::Frm_video, alsoFile(ContentNeed::Video, facts::introFilm()));
 
 } // namespace
 } // namespace course

@@ -1,6 +1,7 @@
 #pragma once
 // `Frm_Main`: the hub. One skin button per destination, an animation that replays every
 // minute and an assistant that opens the help.
+#include "shell/frames/Frm_MainFacts.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
@@ -8,8 +9,7 @@ namespace course {
 class Frm_Main : public Screen {
 public:
     static constexpr const char* kName = "Frm_Main";
-    Frm_Main() : Screen(QString::fromLatin1(kName)) {}
-    QString designSkinFile() const override { return QStringLiteral("Main.skn"); }
+    Frm_Main() : Screen(facts::Frm_Main) {}
     void onLoad() override;
     void onActivate() override;
     void onSkinPress(const QString& element) override;

@@ -1,6 +1,7 @@
 #pragma once
 // `frm_start`: the first screen. It keeps a second copy from running, fixes the content
 // root and hands over to the splash. Its window is never shown.
+#include "shell/frames/FrameFacts.h"
 #include "shell/screens/Screen.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ namespace course {
 class frm_start : public Screen {
 public:
     static constexpr const char* kName = "frm_start";
-    frm_start() : Screen(QString::fromLatin1(kName)) {}
+    frm_start() : Screen(facts::frm_start) {}
     void onLoad() override;
 
     // The folder that holds "Arabic" (set by main from --content or the program's place).

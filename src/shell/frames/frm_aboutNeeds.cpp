@@ -1,16 +1,12 @@
 // What frm_about may request from the content tree (see ContentNeeds.h).
 #include "shell/content/ContentCheck.h"
+#include "shell/frames/FrameFacts.h"
 
 namespace course {
 namespace {
 
-const bool registered = registerContentNeeds([](const QString& root) {
-    Q_UNUSED(root);
-    ScreenNeeds s{QStringLiteral("frm_about"), {}};
-    // The goodbye picture; the program draws its own when the file is missing.
-    s.needs.push_back(needFile(ContentNeed::Picture, QStringLiteral("Data\\Exit.gif")));
-    return s;
-});
+// The goodbye picture; the program draws its own when the file is missing.
+const bool registered = registerScreenNeeds(facts::frm_about, alsoFile(ContentNeed::Picture, facts::exitPicture()));
 
 } // namespace
 } // namespace course

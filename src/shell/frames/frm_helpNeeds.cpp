@@ -1,16 +1,12 @@
 // What frm_help may request from the content tree (see ContentNeeds.h).
 #include "shell/content/ContentCheck.h"
+#include "shell/frames/FrameFacts.h"
 
 namespace course {
 namespace {
 
-const bool registered = registerContentNeeds([](const QString& root) {
-    Q_UNUSED(root);
-    ScreenNeeds s{QStringLiteral("frm_help"), {}};
-    // The help picture; the program draws its own when the file is missing.
-    s.needs.push_back(needFile(ContentNeed::Picture, QStringLiteral("Data\\Help.gif")));
-    return s;
-});
+// The help picture; the program draws its own when the file is missing.
+const bool registered = registerScreenNeeds(facts::frm_help, alsoFile(ContentNeed::Picture, facts::helpPicture()));
 
 } // namespace
 } // namespace course

@@ -1,15 +1,13 @@
-// What frm_startup may request from the content tree (see ContentNeeds.h).
+// What frm_start and frm_startup may request from the content tree (see ContentNeeds.h).
 #include "shell/content/ContentCheck.h"
+#include "shell/frames/FrameFacts.h"
 
 namespace course {
 namespace {
 
-const bool registered = registerContentNeeds([](const QString& root) {
-    Q_UNUSED(root);
-    ScreenNeeds s{QStringLiteral("frm_startup"), {}};
-    s.needs.push_back(needSkin(QStringLiteral("about.skn"), QStringList{}));
-    return s;
-});
+const bool registered = registerScreenNeeds(facts::frm_startup);
+// The first screen asks the content tree for nothing: it only finds it.
+const bool firstScreen = registerScreenNeeds(facts::frm_start);
 
 } // namespace
 } // namespace course

@@ -1,5 +1,6 @@
 #include "shell/screens/Leaving.h"
 
+#include "shell/sound/frm_sndeffectFacts.h"
 #include "shell/screens/Globals.h"
 #include "platform/Logging.h"
 #include "shell/screens/Navigator.h"
@@ -17,7 +18,7 @@ void ShowReturnScreen(const QString& name)
 
 void LeaveWithReturnSound(Screen& from, const QString& target)
 {
-    PlayAfterCurrent(DataRoot + QStringLiteral("Data\\soundeffect\\retuern.wav"));
+    PlayAfterCurrent(DataRoot + facts::leavingSound());
     if (!from.isLoaded())
         return;
     ShowReturnScreen(target);

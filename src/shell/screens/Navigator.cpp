@@ -32,6 +32,14 @@ bool Navigator::registerFactory(const QString& name, ScreenFactory factory)
 
 bool Navigator::hasFactory(const QString& name) { return factories().count(name) > 0; }
 
+QStringList Navigator::registeredNames()
+{
+    QStringList names;
+    for (const auto& entry : factories())
+        names << entry.first;
+    return names;
+}
+
 Screen* Navigator::screen(const QString& name)
 {
     if (auto it = instances_.find(name); it != instances_.end())

@@ -5,6 +5,7 @@
 #include "shell/screens/Screen.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,8 @@ public:
     // Factories by screen name (each screen's file registers its own).
     static bool registerFactory(const QString& name, ScreenFactory factory);
     static bool hasFactory(const QString& name);
+    // Every screen built into the program, by name.
+    static QStringList registeredNames();
 
     // The process-wide instance, created on first use; nullptr for an unknown name.
     Screen* screen(const QString& name);

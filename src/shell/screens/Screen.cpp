@@ -1,5 +1,7 @@
 #include "shell/screens/Screen.h"
 
+#include "platform/FlashPlayer.h"
+#include "platform/MediaPlayerDevice.h"
 #include "platform/Platform.h"
 #include "shell/screens/EventScope.h"
 #include "platform/Logging.h"
@@ -31,7 +33,37 @@ Widget& Design::timer(const QString& name, int intervalMs)
     return t;
 }
 
-Screen::Screen(QString name) : name_(std::move(name)) {}
+std::unique_ptr<MediaPlayerDevice> Design::mediaPlayer() const
+{
+    return platform().makeMediaPlayer ? platform().makeMediaPlayer() : nullptr;
+}
+
+std::unique_ptr<FlashPlayer> Design::flashPlayer() const
+{
+    return platform().makeFlashPlayer ? platform().makeFlashPlayer() : nullptr;
+}
+
+namespace {
+MissingWidgetHandler& missingWidgetHandler()
+{
+    static MissingWidgetHandler handler;
+    return handler;
+}
+} // namespace
+
+void SetMissingWidgetHandler(MissingWidgetHandler handler) { missingWidgetHandler() = std::move(handler); }
+
+namespace {
+const ScreenFacts& noFacts()
+{
+    static const ScreenFacts none;
+    return none;
+}
+} // namespace
+
+Screen::Screen(QString name) : name_(std::move(name)), facts_(&noFacts()) {}
+
+Screen::Screen(const ScreenFacts& facts) : name_(facts.name), facts_(&facts) {}
 
 Screen::~Screen()
 {
@@ -46,6 +78,8 @@ void Screen::buildWidgets(bool live)
     dropWidgets();
     state_ = std::make_shared<WidgetSetState>();
     state_->live = live;
+    if (live)
+        ++loads_;
     Design d(widgets_);
     design(d);
     for (auto& w : widgets_)
@@ -87,7 +121,21 @@ Widget& Screen::w(const QString& name, int index)
         qCWarning(lcScreen) << name_ << "has no widget" << name << index;
         standIn = std::make_unique<Widget>(WidgetKind::PlainLabel, name, index);
     }
+    if (const MissingWidgetHandler& handler = missingWidgetHandler())
+        handler(name_, name, index);
     return *standIn;
+}
+
+void Screen::later(int ms, std::function<void()> fn)
+{
+    if (!platform().scheduler)
+        return;
+    platform().scheduler->startOnce(ms, [this, alive = std::weak_ptr<int>(alive_), visit = loads_, fn = std::move(fn)] {
+        if (alive.expired() || !isLoaded() || loads_ != visit)
+            return;
+        EventScope scope;
+        fn();
+    });
 }
 
 std::vector<Widget*> Screen::widgets()

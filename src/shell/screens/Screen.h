@@ -1,8 +1,12 @@
 #pragma once
+// Folder shell/screens: screens and their facts, widgets, navigation, event scopes, the shared
+// globals and random numbers, leaving and the lesson buttons.
+//
 // A screen: one process-wide instance per class, created on first use. Loading builds
 // fresh widgets from the screen's design and runs its load handler; unloading throws the
 // widgets away and keeps the instance's members.
 #include "shell/stage/Skin.h"
+#include "shell/screens/ScreenFacts.h"
 #include "shell/screens/Widget.h"
 
 #include <QString>
@@ -14,6 +18,8 @@
 namespace course {
 
 class Screen;
+class MediaPlayerDevice;
+class FlashPlayer;
 
 // Builds a screen's design widgets (called at every load).
 class Design {
@@ -24,6 +30,9 @@ public:
     // An array of count elements 0..count-1; setup is called for each.
     void array(WidgetKind kind, const QString& name, int count, const std::function<void(Widget&, int)>& setup);
     Widget& timer(const QString& name, int intervalMs);
+    // The platform's players for media and Flash widgets; nullptr where it has none.
+    std::unique_ptr<MediaPlayerDevice> mediaPlayer() const;
+    std::unique_ptr<FlashPlayer> flashPlayer() const;
 
 private:
     std::vector<std::unique_ptr<Widget>>& out_;
@@ -32,6 +41,9 @@ private:
 class Screen {
 public:
     explicit Screen(QString name);
+    // A screen described by its facts record (a static, see ScreenFacts.h): its name and
+    // design skin come from there.
+    explicit Screen(const ScreenFacts& facts);
     virtual ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
@@ -56,9 +68,16 @@ public:
     void setFocus(const Widget& textBox);
     void focusNextTextBox(); // Tab
 
+    // Runs fn after ms on the clock, inside an event scope, provided this screen is then
+    // still loaded and has not been loaded afresh meanwhile: what a screen deferred does
+    // nothing once the learner has left it.
+    void later(int ms, std::function<void()> fn);
+
     SkinState& skin() { return skin_; }
+    // The screen's facts record; an empty one for a screen made from a bare name.
+    const ScreenFacts& facts() const { return *facts_; }
     // The skin file of the design, "" for screens without `Skin1`.
-    virtual QString designSkinFile() const { return {}; }
+    virtual QString designSkinFile() const { return facts_->skinFile; }
 
     // --- handlers (the stage and the navigator call these)
     virtual void onLoad() {}
@@ -80,6 +99,9 @@ private:
     void dropWidgets();
 
     QString name_;
+    const ScreenFacts* facts_;
+    quint64 loads_ = 0; // live loads so far, so that `later` knows a fresh visit
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool loaded_ = false;
     bool shown_ = false;
     std::vector<std::unique_ptr<Widget>> widgets_;
@@ -90,5 +112,10 @@ private:
     // Stand-ins for names the design lacks; kept so references to them stay valid.
     std::map<std::pair<QString, int>, std::unique_ptr<Widget>> missing_;
 };
+
+// What happens when code names a widget its screen's design lacks. The program logs it and
+// hands out a stand-in; the tests install a handler that fails the test that caused it.
+using MissingWidgetHandler = std::function<void(const QString& screen, const QString& widget, int index)>;
+void SetMissingWidgetHandler(MissingWidgetHandler handler);
 
 } // namespace course

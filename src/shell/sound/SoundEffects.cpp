@@ -1,5 +1,6 @@
 #include "shell/sound/SoundEffects.h"
 
+#include "shell/sound/frm_sndeffectFacts.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "platform/SoundDevice.h"
@@ -53,7 +54,7 @@ void frm_sndeffect::onLoad()
         return;
     }
     snd->selectSlot(SoundDevice::Music);
-    openAndPlay(*snd, DataRoot + QStringLiteral("Data\\soundeffect\\back.wav"), true, "Music", 1);
+    openAndPlay(*snd, DataRoot + facts::backgroundLoop(), true, "Music", 1);
 }
 
 void StopSound()

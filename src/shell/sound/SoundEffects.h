@@ -1,8 +1,11 @@
 #pragma once
+// Folder shell/sound: the sound operations and their log, and the voice recorder.
+//
 // The course's sound operations, driving the sound device on the hidden host screen
 // `frm_sndeffect`: PlaySound starts a file at once (the recording's playback),
 // PlayAfterCurrent waits for the narration that plays to end and then starts a file
 // (a request made while another waits is dropped), StopSound silences the narration.
+#include "shell/sound/frm_sndeffectFacts.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
@@ -10,7 +13,7 @@ namespace course {
 class frm_sndeffect : public Screen {
 public:
     static constexpr const char* kName = "frm_sndeffect";
-    frm_sndeffect() : Screen(QString::fromLatin1(kName)) {}
+    frm_sndeffect() : Screen(facts::frm_sndeffect) {}
     void onLoad() override;
 
 protected:

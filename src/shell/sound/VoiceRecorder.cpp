@@ -15,6 +15,9 @@
 namespace course {
 
 namespace {
+const QString kRecorderWidget = QStringLiteral("MMControl1");
+const QString kBlinkTimer = QStringLiteral("Timer1");
+const QString kMicrophone = QStringLiteral("picmic");
 QString& recordingPath()
 {
     static QString path;
@@ -38,20 +41,20 @@ void SetRecordingPath(const QString& path) { recordingPath() = path; }
 
 void AddRecorderWidgets(Design& d, Screen& screen, QRect picmicTwips)
 {
-    d.add(WidgetKind::MultimediaDevice, QStringLiteral("MMControl1"));
-    Widget& mic = d.add(WidgetKind::PictureBox, QStringLiteral("picmic"), -1, picmicTwips);
+    d.add(WidgetKind::MultimediaDevice, kRecorderWidget);
+    Widget& mic = d.add(WidgetKind::PictureBox, kMicrophone, -1, picmicTwips);
     mic.visible = false;
     mic.setPicture(DesignPicture(QStringLiteral("microphone")));
-    Widget& blink = d.timer(QStringLiteral("Timer1"), 500);
+    Widget& blink = d.timer(kBlinkTimer, 500);
     blink.onTick = [&screen] {
-        Widget& m = screen.w(QStringLiteral("picmic"));
+        Widget& m = screen.w(kMicrophone);
         m.visible = !m.visible;
     };
 }
 
 void SendRecorderCommand(Screen& screen, const QString& command)
 {
-    Widget& mm = screen.w(QStringLiteral("MMControl1"));
+    Widget& mm = screen.w(kRecorderWidget);
     if (!mm.recorder && platform().makeRecorder && screen.isLoaded())
         mm.recorder = platform().makeRecorder();
     WaveRecorder* rec = mm.recorder.get();
@@ -82,19 +85,19 @@ void StartRecording(Screen& screen, qint16& state)
     const QString file = RecordingPath();
     if (QFile::exists(file))
         QFile::remove(file);
-    Widget& mm = screen.w(QStringLiteral("MMControl1"));
+    Widget& mm = screen.w(kRecorderWidget);
     mm.deviceType = QStringLiteral("WaveAudio");
     mm.fileName = file;
     SendRecorderCommand(screen, QStringLiteral("open"));
     SendRecorderCommand(screen, QStringLiteral("record"));
-    screen.w(QStringLiteral("Timer1")).setEnabled(true);
+    screen.w(kBlinkTimer).setEnabled(true);
 }
 
 void StopRecordingAndPlay(Screen& screen, qint16& state)
 {
     state = 1;
-    screen.w(QStringLiteral("Timer1")).setEnabled(false);
-    screen.w(QStringLiteral("picmic")).visible = false;
+    screen.w(kBlinkTimer).setEnabled(false);
+    screen.w(kMicrophone).visible = false;
     SendRecorderCommand(screen, QStringLiteral("Save"));
     SendRecorderCommand(screen, QStringLiteral("close"));
     PlaySound(RecordingPath());

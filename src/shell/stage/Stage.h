@@ -1,4 +1,7 @@
 #pragma once
+// Folder shell/stage: the window, its painter, skin files and skin state, hover highlights and
+// Arabic text styling.
+//
 // The one window of the course: it draws the screen on display from its models on the
 // 800 x 600 design (12000 x 9000 twips), scaled uniformly to the window with letterboxing,
 // and turns pointer and key input into the screen's events through the same mapping.

@@ -1,0 +1,21 @@
+#pragma once
+// The facts of `Frm_Addtion`: the addition lesson (two digit styles, one skin each).
+#include "arithmetic/EquationPlaces.h"
+
+namespace course::facts {
+
+inline const ScreenFacts Frm_Addtion{
+    .name = QStringLiteral("Frm_Addtion"),
+    .skinFile = QStringLiteral("EAddtion.skn"),
+    .moreSkinFiles = QStringList{QStringLiteral("HAddtion.skn")},
+    .buttons = QStringList{QStringLiteral("ButNumType1"), QStringLiteral("ButNumType2"), QStringLiteral("=")} + recorderLessonButtons() + numberedNames(QString(), 0, 19),
+    // The button to the other operation.
+    .routes = {{QStringLiteral("Mins"), QStringLiteral("Frm_AdditionMin")}},
+    .soundFolder = QStringLiteral("Data\\SOUND\\Addtion\\+\\"),
+    .promptSound = QStringLiteral("Data\\SOUND\\Addtion\\001.wav"),
+    .testScreen = QStringLiteral("FRm_TestAddtion"),
+    .returnScreen = QStringLiteral("Frm_Main"),
+    .places = equationPlaces(),
+};
+
+} // namespace course::facts
