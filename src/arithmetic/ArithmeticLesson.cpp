@@ -1,8 +1,7 @@
 #include "arithmetic/ArithmeticLesson.h"
 
 #include "arithmetic/EquationWidgets.h"
-#include "arithmetic/Frm_AdditionMinFacts.h"
-#include "arithmetic/Frm_AddtionFacts.h"
+#include "arithmetic/ArithmeticLessonFacts.h"
 #include "arithmetic/KeypadKey.h"
 #include "shell/content/NumberText.h"
 #include "shell/screens/Globals.h"

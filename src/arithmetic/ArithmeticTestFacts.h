@@ -15,33 +15,19 @@ inline std::vector<WidgetPlace> arithmeticTestPlaces(bool minuendRight)
            place(QStringLiteral("true_ansuer"), {9900, 1800, 900, 600}) + place(QStringLiteral("false_ansuer"), {9900, 3000, 900, 600});
 }
 
-inline QStringList arithmeticTestButtons() { return {QStringLiteral("Butok"), QStringLiteral("ButExit")}; }
+// The three tests share buttons, prompt and places; subtraction swaps the operand frames.
+inline ScreenFacts arithmeticTest(const char* name, const char* skinFile, const char* lesson, bool minuendRight)
+{
+    return {.name = QString::fromLatin1(name),
+            .skinFile = QString::fromLatin1(skinFile),
+            .buttons = {QStringLiteral("Butok"), QStringLiteral("ButExit")},
+            .promptSound = QStringLiteral("Data\\Sound\\games\\393.wav"),
+            .returnScreen = QString::fromLatin1(lesson), // opens the test, and "ButExit" goes back to it
+            .places = arithmeticTestPlaces(minuendRight)};
+}
 
-inline const ScreenFacts Frm_TestTabel{
-    .name = QStringLiteral("Frm_TestTabel"),
-    .skinFile = QStringLiteral("TestTabel.skn"),
-    .buttons = arithmeticTestButtons(),
-    .promptSound = QStringLiteral("Data\\Sound\\games\\393.wav"),
-    .returnScreen = QStringLiteral("Frm_Tabel"),
-    .places = arithmeticTestPlaces(false),
-};
-
-inline const ScreenFacts FRm_TestAddtion{
-    .name = QStringLiteral("FRm_TestAddtion"),
-    .skinFile = QStringLiteral("TestEAddtion.skn"),
-    .buttons = arithmeticTestButtons(),
-    .promptSound = QStringLiteral("Data\\Sound\\games\\393.wav"),
-    .returnScreen = QStringLiteral("Frm_Addtion"),
-    .places = arithmeticTestPlaces(false),
-};
-
-inline const ScreenFacts Frm_TestAddtionMin{
-    .name = QStringLiteral("Frm_TestAddtionMin"),
-    .skinFile = QStringLiteral("-TestEAddtion.skn"),
-    .buttons = arithmeticTestButtons(),
-    .promptSound = QStringLiteral("Data\\Sound\\games\\393.wav"),
-    .returnScreen = QStringLiteral("Frm_AdditionMin"),
-    .places = arithmeticTestPlaces(true),
-};
+inline const ScreenFacts Frm_TestTabel = arithmeticTest("Frm_TestTabel", "TestTabel.skn", "Frm_Tabel", false);
+inline const ScreenFacts FRm_TestAddtion = arithmeticTest("FRm_TestAddtion", "TestEAddtion.skn", "Frm_Addtion", false);
+inline const ScreenFacts Frm_TestAddtionMin = arithmeticTest("Frm_TestAddtionMin", "-TestEAddtion.skn", "Frm_AdditionMin", true);
 
 } // namespace course::facts

@@ -40,29 +40,24 @@ inline std::vector<WidgetPlace> spellingPlaces()
 
 } // namespace facts
 
+// The two rows share skin, prompt, places and instruction; they differ in name, bank, the
+// screen they go back to and the shift.
+inline SpellingRow spellingRow(const char* name, const char* bank, const char* returnScreen, int shiftTwips)
+{
+    return {{{.name = QString::fromLatin1(name),
+              .skinFile = QStringLiteral("TestOfElHega.skn"),
+              .buttons = quizButtons(),
+              .bankFolder = QString::fromLatin1(bank),
+              .promptSound = QStringLiteral("Data\\Sound\\games\\390.wav"),
+              .returnScreen = QString::fromLatin1(returnScreen),
+              .places = facts::spellingPlaces()},
+             QStringLiteral("أكمل الحروف الناقصة")},
+            shiftTwips};
+}
+
 inline const SpellingRow kSpellingRows[] = {
-    {{{
-          .name = QStringLiteral("Frm_TestHega"),
-          .skinFile = QStringLiteral("TestOfElHega.skn"),
-          .buttons = quizButtons(),
-          .bankFolder = QStringLiteral("TestHega"),
-          .promptSound = QStringLiteral("Data\\Sound\\games\\390.wav"),
-          .returnScreen = QStringLiteral("Frm_Hega"),
-          .places = facts::spellingPlaces(),
-      },
-      QStringLiteral("أكمل الحروف الناقصة")},
-     0},
-    {{{
-          .name = QStringLiteral("Frm_GTestHega"),
-          .skinFile = QStringLiteral("TestOfElHega.skn"),
-          .buttons = quizButtons(),
-          .bankFolder = QStringLiteral("GTestHega"),
-          .promptSound = QStringLiteral("Data\\Sound\\games\\390.wav"),
-          .returnScreen = QStringLiteral("frm_choisegamesgeneral"),
-          .places = facts::spellingPlaces(),
-      },
-      QStringLiteral("أكمل الحروف الناقصة")},
-     15},
+    spellingRow("Frm_TestHega", "TestHega", "Frm_Hega", 0),
+    spellingRow("Frm_GTestHega", "GTestHega", "frm_choisegamesgeneral", 15),
 };
 
 } // namespace course

@@ -1,8 +1,7 @@
 #pragma once
 // Every screen's facts record, for the skins that the builder draws for them.
 #include "arithmetic/ArithmeticTestFacts.h"
-#include "arithmetic/Frm_AdditionMinFacts.h"
-#include "arithmetic/Frm_AddtionFacts.h"
+#include "arithmetic/ArithmeticLessonFacts.h"
 #include "arithmetic/Frm_ArrangeFacts.h"
 #include "arithmetic/Frm_ShapeFacts.h"
 #include "arithmetic/Frm_TabelFacts.h"
