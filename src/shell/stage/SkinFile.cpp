@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -101,21 +102,28 @@ public:
         beside_.setDataRoot(skinFolder);
     }
 
+    // Decodes the named pictures on every core at once, before `load` asks for them one
+    // by one: a screen's skin is most of the wait before it shows.
+    void decodeAhead(const QStringList& names)
+    {
+        QStringList paths;
+        for (const QString& name : names)
+            if (const auto path = pathOf(name, false); path && !paths.contains(*path) && !CachedPictureFile(*path))
+                paths << *path;
+        if (paths.size() < 2)
+            return;
+        const QList<Picture> decoded = QtConcurrent::blockingMapped(paths, [](const QString& path) {
+            return StorePictureFile(path, DecodePictureFile(path));
+        });
+        // Held until the document holds them itself: the cache only keeps what is in use.
+        held_.insert(held_.end(), decoded.begin(), decoded.end());
+    }
+
     QImage load(const QString& name)
     {
-        if (name.isEmpty())
+        const auto path = pathOf(name, true);
+        if (!path)
             return {};
-        QString rel = name;
-        rel.replace('\\', '/');
-        if (rel.startsWith('/') || rel.split('/').contains(QStringLiteral(".."))) {
-            warn(QStringLiteral("picture outside the skin folder: %1").arg(name));
-            return {};
-        }
-        const auto path = beside_.resolve(folder_ + u'/' + rel);
-        if (!path) {
-            warn(QStringLiteral("picture missing: %1").arg(name));
-            return {};
-        }
         QString why;
         Picture picture = CachedPictureFile(*path);
         if (!picture) {
@@ -132,6 +140,23 @@ public:
     }
 
 private:
+    std::optional<QString> pathOf(const QString& name, bool warnings)
+    {
+        if (name.isEmpty())
+            return std::nullopt;
+        QString rel = name;
+        rel.replace('\\', '/');
+        if (rel.startsWith('/') || rel.split('/').contains(QStringLiteral(".."))) {
+            if (warnings)
+                warn(QStringLiteral("picture outside the skin folder: %1").arg(name));
+            return std::nullopt;
+        }
+        auto path = beside_.resolve(folder_ + u'/' + rel);
+        if (!path && warnings)
+            warn(QStringLiteral("picture missing: %1").arg(name));
+        return path;
+    }
+
     void warn(const QString& text)
     {
         if (warnings_)
@@ -141,6 +166,7 @@ private:
     SkinDocument& doc_;
     QStringList* warnings_;
     ContentResolver beside_;
+    std::vector<Picture> held_;
 };
 
 struct RawSection {
@@ -221,6 +247,14 @@ std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, Q
     SkinDocument doc;
     doc.path = path;
     SkinArtwork artwork(QFileInfo(path).absolutePath(), doc, warnings);
+    QStringList pictures;
+    for (const RawSection& s : sections) {
+        for (const char* key : {"Background", "Normal", "Hover", "Pressed", "Mask"})
+            pictures << s.get(key);
+        for (const QString& frame : s.get("Frames").split(',', Qt::SkipEmptyParts))
+            pictures << frame.trimmed();
+    }
+    artwork.decodeAhead(pictures);
     for (const RawSection& s : sections) {
         if (s.header.compare(QLatin1String("Skin"), Qt::CaseInsensitive) == 0) {
             doc.background = artwork.load(s.get("Background"));
