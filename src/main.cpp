@@ -81,6 +81,14 @@ int main(int argc, char** argv)
     SingleInstance instance;
     if (!instance.acquire())
         return 0; // another copy runs: leave before showing anything
+    // Asked to stop (logout, Ctrl+C): the same way out as the exit screen's. Caught from
+    // the moment the lock is ours, so a stop during start-up leaves nothing behind either.
+    HandleTerminationSignals([](int signal) {
+        if (platform().exitProcess)
+            platform().exitProcess(128 + signal);
+        else
+            endProcess(128 + signal);
+    });
 
     InstallFontSubstitutions();
 
@@ -120,8 +128,6 @@ int main(int argc, char** argv)
             sound->shutdown();
         endProcess(code);
     };
-    // Asked to stop (logout, Ctrl+C): the same way out as the exit screen's.
-    HandleTerminationSignals([&pf](int signal) { pf.exitProcess(128 + signal); });
 
     Stage stage;
     SetRepaintHandler([&stage] {
