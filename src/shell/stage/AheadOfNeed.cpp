@@ -4,9 +4,13 @@
 #include "shell/frames/MainMenu.h"
 #include "shell/screens/Globals.h"
 #include "shell/screens/Screen.h"
+#include "shell/screens/Widget.h"
+#include "shell/stage/ArabicText.h"
 #include "shell/stage/Skin.h"
 
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 
 namespace course {
@@ -28,6 +32,24 @@ qint64 decodedBytes(const SkinDocument& d)
             n += f.sizeInBytes();
     }
     return n;
+}
+
+// The first words a screen draws load their faces and shaping tables, which costs a first
+// visit tens of milliseconds: load them while the child aims at a button instead (not
+// before: the menu itself shows no words, and the faces cost it a few megabytes).
+void warmTextFaces()
+{
+    static bool warm = false;
+    if (warm)
+        return;
+    warm = true;
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    for (const char* face : {"Simplified Arabic", "Arabic Transparent", "Times New Roman"})
+        for (const bool bold : {false, true}) {
+            p.setFont(fontFor(FontSpec{QString::fromLatin1(face), 20, bold}));
+            p.drawText(QPointF(0, 6), QStringLiteral("أبجد ١٢٣ abc"));
+        }
 }
 
 struct Plan {
@@ -92,6 +114,7 @@ void DecodeForButton(const Screen& s, const QString& element)
     const QString target = ScreenOpenedBy(s.name(), element);
     if (target.isEmpty())
         return;
+    warmTextFaces();
     for (const QString& skin : SkinsOfScreen(target))
         LoadSkinDocument(skin); // cached: nothing to do the second time
 }
