@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -140,6 +141,8 @@ public:
     }
 
 private:
+    // Each name is resolved once per skin: the pass that decodes ahead and the one that
+    // loads ask for the same pictures.
     std::optional<QString> pathOf(const QString& name, bool warnings)
     {
         if (name.isEmpty())
@@ -151,10 +154,12 @@ private:
                 warn(QStringLiteral("picture outside the skin folder: %1").arg(name));
             return std::nullopt;
         }
-        auto path = beside_.resolve(folder_ + u'/' + rel);
-        if (!path && warnings)
+        auto known = resolved_.constFind(rel);
+        if (known == resolved_.constEnd())
+            known = resolved_.insert(rel, beside_.resolve(folder_ + u'/' + rel));
+        if (!*known && warnings)
             warn(QStringLiteral("picture missing: %1").arg(name));
-        return path;
+        return *known;
     }
 
     void warn(const QString& text)
@@ -166,6 +171,7 @@ private:
     SkinDocument& doc_;
     QStringList* warnings_;
     ContentResolver beside_;
+    QHash<QString, std::optional<QString>> resolved_;
     std::vector<Picture> held_;
 };
 

@@ -53,20 +53,19 @@ std::vector<StagePainter::MovingArea> StagePainter::movingAreas(Screen& s, qint6
         areas.push_back({rect, s.skin().animationStartMs + (elapsed / interval + 1) * interval});
     }
     for (Widget* w : s.widgets()) {
-        if (!w->visible || !w->isAnimating() || !w->picture())
+        if (!w->visible)
             continue;
-        const qint64 next = w->picture()->nextFrameChange(now - w->animationStartMs());
-        if (next >= 0)
-            areas.push_back({designRect(w->geometry), w->animationStartMs() + next});
-    }
-    for (Widget* w : s.widgets()) {
-        if (!w->visible || !w->isPulsing(now))
-            continue;
+        const QRectF r = designRect(w->geometry);
+        if (w->isAnimating() && w->picture()) {
+            const qint64 next = w->picture()->nextFrameChange(now - w->animationStartMs());
+            if (next >= 0)
+                areas.push_back({r, w->animationStartMs() + next});
+        }
         // A swelling counter grows by up to a third around its centre: redraw that much,
         // at a smooth rate, and once more when it has settled.
-        const QRectF r = designRect(w->geometry);
-        areas.push_back({r.adjusted(-r.width() / 6, -r.height() / 6, r.width() / 6, r.height() / 6),
-                         std::min(now + kPulseFrameMs, w->pulseEndsAtMs())});
+        if (w->isPulsing(now))
+            areas.push_back({r.adjusted(-r.width() / 6, -r.height() / 6, r.width() / 6, r.height() / 6),
+                             std::min(now + kPulseFrameMs, w->pulseEndsAtMs())});
     }
     return areas;
 }
