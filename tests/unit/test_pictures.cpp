@@ -117,8 +117,71 @@ TEST_F(PicturesTest, ASkinNamingOnePictureAHundredTimesHoldsItOnce)
     const uchar* bits = doc->background.constBits();
     for (const SkinElement& e : doc->elements) {
         EXPECT_EQ(e.normal.constBits(), bits) << qPrintable(e.name);
-        EXPECT_EQ(e.hover.constBits(), bits) << qPrintable(e.name);
+        EXPECT_EQ(e.hover.image().constBits(), bits) << qPrintable(e.name);
     }
+}
+
+// Content often carries a picture under another format's extension: the file's own
+// signature decides, whatever the name says.
+TEST_F(PicturesTest, APictureDecodesWhateverItsExtensionSays)
+{
+    QImage red(6, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    struct Case {
+        const char* name;
+        const char* format;
+    } cases[] = {{"png-as.gif", "PNG"}, {"bmp-as.jpg", "BMP"}, {"jpeg-as.bmp", "JPEG"}, {"png-no-extension", "PNG"}};
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(red.save(path, c.format));
+        const Picture pic = DecodePictureFile(path);
+        ASSERT_TRUE(pic) << c.name;
+        EXPECT_EQ(pic->frames.front().size(), QSize(6, 4)) << c.name;
+    }
+    const Picture gif = DecodePictureFile(write(QStringLiteral("gif-as.png"), gifWithFrames(3, 2, 2)));
+    ASSERT_TRUE(gif);
+    EXPECT_EQ(gif->frames.size(), 2u);
+    EXPECT_FALSE(DecodePictureFile(write(QStringLiteral("text.png"), "BM but not a bitmap at all")));
+}
+
+// A screen shows before its buttons' hover and pressed artwork is decoded: found while
+// parsing, decoded when first shown or all at once in idle time.
+TEST_F(PicturesTest, HoverAndPressedArtworkCanBeDecodedLater)
+{
+    writePng(QStringLiteral("Skn/art/up.png"), QSize(4, 4));
+    writePng(QStringLiteral("Skn/art/over.png"), QSize(5, 5));
+    writePng(QStringLiteral("Skn/art/down.png"), QSize(6, 6));
+    write(QStringLiteral("Skn/art/broken.png"), QByteArray("\x89PNG\r\n\x1a\n truncated"));
+    const QString skin = write(QStringLiteral("Skn/Later.skn"),
+                               "[Skin]\n[Button A]\nRect=0,0,10,10\nNormal=art/up.png\nHover=art/over.png\nPressed=art/down.png\n"
+                               "[Button B]\nRect=20,0,10,10\nNormal=art/up.png\nHover=art/broken.png\nPressed=art/gone.png\n"
+                               "[Button C]\nRect=40,0,10,10\nNormal=art/up.png\nHover=art/over.png\nPressed=art/down.png\n");
+    QStringList warnings;
+    const auto doc = parseSkinFile(skin, nullptr, &warnings, SkinStates::Later);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("picture missing: art/gone.png")});
+    const SkinElement &a = doc->elements[0], &b = doc->elements[1], &c = doc->elements[2];
+    EXPECT_FALSE(a.normal.isNull());
+    EXPECT_TRUE(a.hover.pending() && a.pressed.pending() && b.hover.pending());
+    EXPECT_FALSE(b.pressed.pending()) << "a missing picture has nothing to decode";
+    EXPECT_EQ(a.hover.sizeInBytes(), 0);
+
+    // Shown once: decoded then, and shared with every element naming the same file.
+    EXPECT_EQ(a.hover.image().size(), QSize(5, 5));
+    EXPECT_EQ(c.hover.image().constBits(), a.hover.image().constBits());
+    EXPECT_TRUE(b.hover.isNull()) << "an unreadable picture shows the normal artwork";
+
+    doc->decodeStates();
+    EXPECT_FALSE(a.pressed.pending() || c.pressed.pending());
+    EXPECT_EQ(c.pressed.image().size(), QSize(6, 6));
+    EXPECT_EQ(a.pressed.image().constBits(), c.pressed.image().constBits());
+
+    // Read for the content checker, everything is decoded at once and every fault listed.
+    warnings.clear();
+    const auto now = parseSkinFile(skin, nullptr, &warnings);
+    ASSERT_TRUE(now);
+    EXPECT_FALSE(now->elements[0].hover.pending());
+    EXPECT_EQ(warnings.size(), 2) << qPrintable(warnings.join('\n'));
 }
 
 } // namespace

@@ -322,12 +322,13 @@ QImage background(const SkinPlan& s)
     return img;
 }
 
+// The window's outline: a one-bit mask (the window clip is one bit deep anyway), which
+// decodes far faster than a full-colour picture of the screen's size.
 QImage outline(bool cloud)
 {
     QImage img(800, 600, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     QPainterPath pp;
     if (cloud) {
         // The splash floats as a soft cloud.
@@ -339,7 +340,8 @@ QImage outline(bool cloud)
         pp.addRoundedRect(QRectF(0, 0, 800, 600), 28, 28);
     }
     p.fillPath(pp, Qt::black);
-    return img;
+    p.end();
+    return img.convertToFormat(QImage::Format_Mono, {qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255)}, Qt::ThresholdDither);
 }
 
 QString safeName(const QString& name)
@@ -392,11 +394,13 @@ void Builder::skins()
     tree.writeImage(QStringLiteral("Skn\\common\\outline.png"), outline(false));
     tree.writeImage(QStringLiteral("Skn\\common\\cloud.png"), outline(true));
     QHash<QByteArray, QString> shared; // identical button pictures are written once
-    auto store = [&](const QImage& img, const QString& folder, const QString& name) {
+    // Artwork with transparency is PNG; a background, opaque and the largest picture of a
+    // screen, is JPEG, which decodes several times faster: a screen shows sooner.
+    auto store = [&](const QImage& img, const QString& folder, const QString& name, const char* ext = ".png") {
         QByteArray key = QCryptographicHash::hash(QByteArray(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes())),
                                                   QCryptographicHash::Sha1) + QByteArray::number(img.width()) + 'x' + QByteArray::number(img.height());
         if (auto it = shared.find(key); it != shared.end()) return *it;
-        const QString rel = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+        const QString rel = folder + QLatin1Char('/') + name + QLatin1String(ext);
         tree.writeImage(QStringLiteral("Skn\\") + QString(rel).replace(QLatin1Char('/'), QLatin1Char('\\')), img);
         shared.insert(key, rel);
         return rel;
@@ -406,7 +410,7 @@ void Builder::skins()
     for (const SkinPlan& s : plans) {
         const QString folder = folderOf(s.file);
         QString text = QStringLiteral("; %1: %2\r\n[Skin]\r\n").arg(s.file, s.title);
-        text += QStringLiteral("Background=%1\r\n").arg(store(background(s), folder, QStringLiteral("background")));
+        text += QStringLiteral("Background=%1\r\n").arg(store(background(s), folder, QStringLiteral("background"), ".jpg"));
         text += QStringLiteral("Color=%1\r\n\r\n").arg(s.theme.darker(130).name());
         for (const Btn& b : s.buttons) {
             for (const QRect& w : s.panels)

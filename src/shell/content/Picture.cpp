@@ -3,6 +3,7 @@
 #include "shell/content/ContentPaths.h"
 #include "platform/Logging.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
@@ -49,6 +50,20 @@ qint64 PictureFrames::nextFrameChange(qint64 elapsedMs) const
 
 namespace {
 
+// The formats the course's content uses, by their first bytes; empty when unknown.
+QByteArray formatBySignature(const QByteArray& head)
+{
+    if (head.startsWith("\x89PNG"))
+        return QByteArrayLiteral("png");
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    if (head.startsWith("BM"))
+        return QByteArrayLiteral("bmp");
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return QByteArrayLiteral("jpeg");
+    return {};
+}
+
 qint64 pixelsOf(const QSize& size)
 {
     return size.isValid() ? qint64(size.width()) * size.height() : 0;
@@ -92,8 +107,14 @@ Picture DecodePictureFile(const QString& path, QString* why)
             *why = reason;
         return nullptr;
     };
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    // The file's own signature names its format (content often carries a picture under
+    // another format's extension). Named, and with detection off, the reader loads only
+    // that format's plugin, if it has one; detecting would load every plugin installed.
+    QFile file(path);
+    const QByteArray format = file.open(QIODevice::ReadOnly) ? formatBySignature(file.peek(8)) : QByteArray();
+    QImageReader reader(&file, format);
+    reader.setDecideFormatFromContent(format.isEmpty());
+    reader.setAutoDetectImageFormat(format.isEmpty());
     // The reader itself refuses single images above the budget (its limit is in MB).
     reader.setAllocationLimit(int(kPicturePixelBudget * 4 / (1024 * 1024)));
     // Refuse from the header where it tells the size, before decoding anything: an

@@ -76,6 +76,11 @@ QTimer& turn()
             if (p.root != DataRoot)
                 return;
             if (!p.planned) {
+                // The screen on display first: its buttons' hover and pressed artwork,
+                // left out so that it could show sooner.
+                for (const QString& skin : SkinsOfScreen(p.from))
+                    if (auto doc = LoadSkinDocument(skin))
+                        doc->decodeStates();
                 // Planned here rather than at the hand-over: asking the screens for their
                 // skins reads their data files, which is no work for the hand-over itself.
                 p.planned = true;

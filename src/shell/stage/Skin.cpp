@@ -32,7 +32,9 @@ std::shared_ptr<const SkinDocument> LoadSkinDocument(const QString& contentPath)
         return entry.document;
     QString error;
     QStringList warnings;
-    auto parsed = parseSkinFile(path, &error, &warnings);
+    // A screen shows without its buttons' hover and pressed artwork, which follows in
+    // idle time or when the pointer first comes.
+    auto parsed = parseSkinFile(path, &error, &warnings, SkinStates::Later);
     for (const QString& w : warnings)
         qCWarning(lcSkin) << contentPath << ":" << w;
     if (!parsed) {

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -25,6 +24,30 @@ bool SkinElement::contains(const QPoint& p) const
     if (x < 0 || y < 0 || x >= mask.width() || y >= mask.height())
         return false;
     return qAlpha(mask.pixel(int(x), int(y))) > 0;
+}
+
+void SkinDocument::decodeStates() const
+{
+    std::vector<const PictureOnDemand*> pending;
+    QStringList paths;
+    for (const SkinElement& e : elements)
+        for (const PictureOnDemand* p : {&e.hover, &e.pressed})
+            if (p->pending()) {
+                pending.push_back(p);
+                paths << p->pendingPath();
+            }
+    if (paths.size() < 2) {
+        for (const PictureOnDemand* p : pending)
+            p->image();
+        return;
+    }
+    const QList<Picture> decoded = DecodePictureFilesAtOnce(paths);
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (decoded[qsizetype(i)])
+            pending[i]->settle(decoded[qsizetype(i)]);
+        else
+            pending[i]->image(); // decodes again and logs why it cannot be read
+    }
 }
 
 const SkinElement* SkinDocument::element(const QString& name) const
@@ -113,11 +136,16 @@ public:
                 paths << *path;
         if (paths.size() < 2)
             return;
-        const QList<Picture> decoded = QtConcurrent::blockingMapped(paths, [](const QString& path) {
-            return StorePictureFile(path, DecodePictureFile(path));
-        });
+        const QList<Picture> decoded = DecodePictureFilesAtOnce(paths);
         // Held until the document holds them itself: the cache only keeps what is in use.
         held_.insert(held_.end(), decoded.begin(), decoded.end());
+    }
+
+    // A picture decoded when it is first shown; only its path is found now.
+    PictureOnDemand later(const QString& name)
+    {
+        const auto path = pathOf(name, true);
+        return path ? PictureOnDemand::later(*path) : PictureOnDemand();
     }
 
     QImage load(const QString& name)
@@ -194,9 +222,8 @@ QString stripComment(const QString& value)
     return (at >= 0 ? value.left(at) : value).trimmed();
 }
 
-} // namespace
-
-std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, QStringList* warnings)
+// The sections of a skin file; nullopt (and *error set) when it is no skin.
+std::optional<std::vector<RawSection>> readSkinSections(const QString& path, QString* error)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -249,19 +276,37 @@ std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, Q
             *error = QStringLiteral("no [Skin] section");
         return std::nullopt;
     }
+    return sections;
+}
+
+// The pictures parsing decodes at once: all of them, or with SkinStates::Later all but the
+// buttons' hover and pressed artwork.
+QStringList picturesDecodedAtOnce(const std::vector<RawSection>& sections, SkinStates states)
+{
+    QStringList pictures;
+    for (const RawSection& s : sections) {
+        for (const char* key : {"Background", "Normal", "Hover", "Pressed", "Mask"})
+            if (states == SkinStates::Now || (qstrcmp(key, "Hover") != 0 && qstrcmp(key, "Pressed") != 0))
+                pictures << s.get(key);
+        for (const QString& frame : s.get("Frames").split(',', Qt::SkipEmptyParts))
+            pictures << frame.trimmed();
+    }
+    return pictures;
+}
+
+} // namespace
+
+std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, QStringList* warnings, SkinStates states)
+{
+    const auto sections = readSkinSections(path, error);
+    if (!sections)
+        return std::nullopt;
 
     SkinDocument doc;
     doc.path = path;
     SkinArtwork artwork(QFileInfo(path).absolutePath(), doc, warnings);
-    QStringList pictures;
-    for (const RawSection& s : sections) {
-        for (const char* key : {"Background", "Normal", "Hover", "Pressed", "Mask"})
-            pictures << s.get(key);
-        for (const QString& frame : s.get("Frames").split(',', Qt::SkipEmptyParts))
-            pictures << frame.trimmed();
-    }
-    artwork.decodeAhead(pictures);
-    for (const RawSection& s : sections) {
+    artwork.decodeAhead(picturesDecodedAtOnce(*sections, states));
+    for (const RawSection& s : *sections) {
         if (s.header.compare(QLatin1String("Skin"), Qt::CaseInsensitive) == 0) {
             doc.background = artwork.load(s.get("Background"));
             const QColor c(s.get("Color"));
@@ -289,8 +334,13 @@ std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, Q
         else if (!rectText.isEmpty() && warnings)
             *warnings << QStringLiteral("bad Rect for %1: %2").arg(e.name, rectText);
         e.normal = artwork.load(s.get("Normal"));
-        e.hover = artwork.load(s.get("Hover"));
-        e.pressed = artwork.load(s.get("Pressed"));
+        if (states == SkinStates::Now) {
+            e.hover = artwork.load(s.get("Hover"));
+            e.pressed = artwork.load(s.get("Pressed"));
+        } else {
+            e.hover = artwork.later(s.get("Hover"));
+            e.pressed = artwork.later(s.get("Pressed"));
+        }
         e.mask = artwork.load(s.get("Mask"));
         if (e.rect.isNull() && !e.mask.isNull())
             e.rect = QRect(0, 0, std::min(e.mask.width(), kSkinCoordinateLimit),

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QColor>
 #include "shell/content/Picture.h"
+#include "shell/stage/PictureOnDemand.h"
 
 #include <optional>
 #include <vector>
@@ -16,7 +17,8 @@ struct SkinElement {
     enum Kind { Button, Region, Animation } kind = Button;
     QString name;          // exact, case-sensitive
     QRect rect;            // design pixels (800 x 600)
-    QImage normal, hover, pressed, mask;
+    QImage normal, mask;
+    PictureOnDemand hover, pressed; // needed only once the pointer comes
     QString caption;
     QColor captionColor = Qt::white;
     int captionSize = 0;
@@ -34,6 +36,9 @@ struct SkinDocument {
     QColor color = QColor(128, 128, 128);
     std::vector<SkinElement> elements; // in file order
     std::vector<Picture> pictures;     // the artwork, held so the picture cache shares it
+
+    // Decodes the hover and pressed pictures still pending, on every core at once.
+    void decodeStates() const;
 
     const SkinElement* element(const QString& name) const; // exact name
     QStringList elementNames() const;
@@ -53,7 +58,11 @@ inline constexpr int kSkinCoordinateLimit = 10000;
 // (each named in *warnings). Pictures are looked up beside the skin
 // file, ignoring letter case; a name that leads out of the skin's folder (through "..",
 // an absolute path or a symbolic link) counts as missing.
+// With SkinStates::Later the hover and pressed pictures are only found, and decoded when
+// first shown (or by decodeStates): a screen shows sooner. A picture that then turns out
+// unreadable is logged instead of listed in *warnings.
+enum class SkinStates { Now, Later };
 std::optional<SkinDocument> parseSkinFile(const QString& fileSystemPath, QString* error = nullptr,
-                                          QStringList* warnings = nullptr);
+                                          QStringList* warnings = nullptr, SkinStates states = SkinStates::Now);
 
 } // namespace course

@@ -53,6 +53,8 @@ Stage::Stage(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Every paint covers its whole area itself: no window background to fill first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(400, 300);
     resize(800, 600);
     setWindowTitle(QStringLiteral("تعليم العربية للأطفال"));
@@ -134,6 +136,11 @@ void Stage::paintEvent(QPaintEvent* e)
     }
     scheduleNextFrame();
     reportPaintTimes();
+    if (!screenPainted_) {
+        screenPainted_ = true;
+        if (afterFirstPaint)
+            QTimer::singleShot(0, this, afterFirstPaint);
+    }
 }
 
 void Stage::reportPaintTimes()

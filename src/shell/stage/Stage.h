@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+
+#include <functional>
 #include <QWidget>
 
 namespace course {
@@ -31,6 +33,10 @@ public:
     // Places the video and Flash views of the screen on display (called after changes).
     void syncDeviceViews();
     void toggleFullScreen();
+
+    // Runs once, from the event loop, after the first screen has been painted: work that
+    // the first picture need not wait for.
+    std::function<void()> afterFirstPaint;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -61,6 +67,7 @@ private:
     // from a press to the paint of the screen it opened.
     void reportPaintTimes();
     bool painted_ = false;
+    bool screenPainted_ = false;
     QElapsedTimer handOver_;
     QString handOverFrom_;
 

@@ -178,8 +178,8 @@ void StagePainter::paintSkin(Screen& s)
             continue;
         const bool pressed = (skin.pressedElement == e.name && skin.hoverElement == e.name) || skin.heldElements.contains(e.name);
         const bool hover = skin.hoverElement == e.name;
-        const QImage& art = pressed && !e.pressed.isNull() ? e.pressed
-                            : (hover || pressed) && !e.hover.isNull() ? e.hover
+        const QImage& art = pressed && !e.pressed.isNull() ? e.pressed.image()
+                            : (hover || pressed) && !e.hover.isNull() ? e.hover.image()
                                                                      : e.normal;
         if (!art.isNull())
             p_.drawImage(QRectF(e.rect), art);
