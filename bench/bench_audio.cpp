@@ -3,7 +3,7 @@
 // an event loop waits for a narration to end (with and without looping music).
 // Run it with a sound server, e.g.:
 //   tests/integration/audio/run_audio_tests.sh server build/bench/bench_audio
-#include "platform/QtSoundDevice.h"
+#include "platform/media/QtSoundDevice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

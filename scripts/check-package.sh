@@ -30,7 +30,7 @@ root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 fail=0
-for f in usr/bin/arabic-course usr/lib/arabic-course/libcoursecore.so \
+for f in usr/bin/arabic-course usr/lib/arabic-course/libcoursecore.so usr/lib/arabic-course/libcoursemedia.so \
          usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/$app_id.svg usr/share/icons/hicolor/48x48/apps/$app_id.png \
          usr/share/icons/hicolor/256x256/apps/$app_id.png usr/share/arabic-course/Arabic/Skn/Main.skn; do
@@ -39,6 +39,8 @@ done
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail=1
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail=1
 if ldd "$root/usr/bin/arabic-course" | grep 'not found'; then fail=1; fi
+# The sound and film devices' library is loaded at run time, not linked: check it too.
+if LD_LIBRARY_PATH="$root/usr/lib/arabic-course" ldd "$root/usr/lib/arabic-course/libcoursemedia.so" | grep 'not found'; then fail=1; fi
 
 # The tools run with no display; the window opens on the course the package carries.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/arabic-course" --version

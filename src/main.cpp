@@ -20,10 +20,10 @@
 #include "shell/stage/Stage.h"
 #include "shell/frames/StartUp.h"
 
-#include "platform/QtSoundDevice.h"
-#include "platform/QtWaveRecorder.h"
+#include "platform/DeferredSoundDevice.h"
 #include "platform/FakeWaveRecorder.h"
-#include "platform/QtMediaPlayerDevice.h"
+#include "platform/NullMediaPlayerDevice.h"
+#include "platform/MediaLibrary.h"
 #include "platform/SongsProcessPlayer.h"
 
 #include <QApplication>
@@ -59,10 +59,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("arabic-course"));
     QApplication::setApplicationVersion(QStringLiteral(COURSE_VERSION));
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    // The launcher entry names the icon; the window falls back on the copy inside the program.
+    // The launcher entry names the icon; the window falls back on the copy inside the program
+    // (set once the first screen shows).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.arabiccourse.ArabicCourse"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.arabiccourse.ArabicCourse"),
-                                                 QIcon(QStringLiteral(":/course/app-icon.svg"))));
 
     CommandLine cl;
     QCommandLineParser& cli = cl.parser;
@@ -95,6 +94,10 @@ int main(int argc, char** argv)
     const bool scripted = cli.isSet(scriptOpt);
     const bool virtualClock = cli.value(clockOpt) == QLatin1String("virtual") && scripted;
     const bool mute = cli.isSet(muteOpt) || virtualClock;
+    // The sound and film devices' library loads on the other core while the window opens
+    // (the film shows even when muted; the simulated clock plays none of them).
+    if (!virtualClock)
+        PreloadMediaLibrary();
 
     std::unique_ptr<Scheduler> scheduler;
     VirtualScheduler* virt = nullptr;
@@ -108,19 +111,32 @@ int main(int argc, char** argv)
     Platform& pf = platform();
     pf.scheduler = scheduler.get();
 
+    // Made on first use: by then the media library has loaded on the other core.
     std::unique_ptr<SoundDevice> sound;
-    if (!mute)
-        sound = std::make_unique<QtSoundDevice>();
-    if (!sound)
+    if (!mute) {
+        sound = std::make_unique<DeferredSoundDevice>(
+            []() -> std::unique_ptr<SoundDevice> {
+                const MediaFactories* media = MediaLibrary();
+                return media ? media->makeSoundDevice() : nullptr;
+            },
+            [&scheduler]() -> std::unique_ptr<SoundDevice> { return std::make_unique<FakeSoundDevice>(*scheduler); });
+        pf.makeRecorder = []() -> std::unique_ptr<WaveRecorder> {
+            if (const MediaFactories* media = MediaLibrary())
+                return media->makeRecorder();
+            return std::make_unique<FakeWaveRecorder>();
+        };
+    } else {
         sound = std::make_unique<FakeSoundDevice>(*scheduler);
-    pf.sound = sound.get();
-    if (!mute)
-        pf.makeRecorder = [] { return std::make_unique<QtWaveRecorder>(); };
-    if (!pf.makeRecorder)
         pf.makeRecorder = [] { return std::make_unique<FakeWaveRecorder>(); };
+    }
+    pf.sound = sound.get();
     // --mute silences the film but still shows it; the simulated clock has no real film.
     if (!virtualClock)
-        pf.makeMediaPlayer = [mute] { return std::make_unique<QtMediaPlayerDevice>(!mute); };
+        pf.makeMediaPlayer = [mute]() -> std::unique_ptr<MediaPlayerDevice> {
+            if (const MediaFactories* media = MediaLibrary())
+                return media->makeMediaPlayer(!mute);
+            return std::make_unique<NullMediaPlayerDevice>();
+        };
     // The songs play in a program of their own, started only while their screen is loaded.
     pf.makeFlashPlayer = [mute] { return std::make_unique<SongsProcessPlayer>(SongsProcessPlayer::findProgram(), mute); };
     pf.exitProcess = [&sound](int code) {
@@ -140,11 +156,12 @@ int main(int argc, char** argv)
         if (Screen* shown = Navigator::instance().displayed())
             DecodeAheadOf(*shown);
     };
-    if (cli.isSet(fullOpt))
-        stage.showFullScreen();
-    else
-        stage.show();
-
+    // Looking the icon up reads the icon theme and loads the SVG renderer: not before the
+    // child sees the first screen.
+    stage.afterFirstPaint = [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.arabiccourse.ArabicCourse"),
+                                                     QIcon(QStringLiteral(":/course/app-icon.svg"))));
+    };
     frm_start::programFolder() = programFolder;
     if (cli.isSet(screenOpt)) {
         if (Navigator::hasFactory(cli.value(screenOpt)))
@@ -152,6 +169,10 @@ int main(int argc, char** argv)
         else
             std::fprintf(stderr, "no screen %s in this program; starting as usual\n", qPrintable(cli.value(screenOpt)));
     }
+    if (cli.isSet(fullOpt))
+        stage.showFullScreen();
+    else
+        stage.show();
 
     std::unique_ptr<ScriptDriver> driver;
     if (scripted) {

@@ -8,6 +8,9 @@
 #include "shell/screens/Navigator.h"
 #include "shell/sound/SoundEffects.h"
 #include "shell/sound/SoundLog.h"
+#include "platform/DeferredSoundDevice.h"
+#include "platform/FakeSoundDevice.h"
+#include "platform/VirtualScheduler.h"
 
 namespace course {
 namespace {
@@ -186,6 +189,39 @@ TEST_F(SoundOperationsTest, PathsAreFoundWhateverTheirLetterCase)
 {
     PlayAfterCurrent(path("DATA\\sound\\hega\\1-1.WAV"));
     EXPECT_EQ(sound->playing(2), file("Data/SOUND/Hega/1-1.wav"));
+}
+
+} // namespace
+} // namespace course
+
+namespace course {
+namespace {
+
+// The real device comes from a library that loads while the window opens: it is made at
+// the first call, and a stand-in plays its part when it cannot be made.
+TEST(DeferredSoundDeviceTest, MadeAtFirstUseOrReplacedByTheStandIn)
+{
+    VirtualScheduler clock;
+    int made = 0, standIns = 0;
+    FakeSoundDevice* standIn = nullptr;
+    DeferredSoundDevice device([&]() -> std::unique_ptr<SoundDevice> { ++made; return nullptr; },
+                               [&]() -> std::unique_ptr<SoundDevice> {
+                                   ++standIns;
+                                   auto fake = std::make_unique<FakeSoundDevice>(clock);
+                                   standIn = fake.get();
+                                   return fake;
+                               });
+    device.shutdown(); // nothing made yet: nothing to release, nothing made for it
+    EXPECT_EQ(made + standIns, 0);
+
+    device.selectSlot(SoundDevice::Narration);
+    device.action(SoundDevice::Initialise);
+    device.setFileName(QStringLiteral("/x/1.wav"));
+    EXPECT_EQ(device.readyStatus(), 0);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(standIns, 1);
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->calls.first(), QStringLiteral("slot 2"));
 }
 
 } // namespace

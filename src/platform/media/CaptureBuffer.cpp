@@ -1,4 +1,4 @@
-#include "platform/audio/CaptureBuffer.h"
+#include "platform/media/CaptureBuffer.h"
 
 namespace course {
 

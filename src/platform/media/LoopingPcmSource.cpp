@@ -1,4 +1,4 @@
-#include "platform/audio/LoopingPcmSource.h"
+#include "platform/media/LoopingPcmSource.h"
 
 #include <cstring>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "platform/audio/PcmConvert.h"
+#include "platform/media/PcmConvert.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/QtMediaPlayerDevice.h"
+#include "platform/media/QtMediaPlayerDevice.h"
 
 #include "platform/Logging.h"
 

@@ -1,9 +1,9 @@
-#include "platform/QtSoundDevice.h"
+#include "platform/media/QtSoundDevice.h"
 
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
-#include "platform/audio/LoopingPcmSource.h"
-#include "platform/audio/PcmConvert.h"
+#include "platform/media/LoopingPcmSource.h"
+#include "platform/media/PcmConvert.h"
 #include "platform/audio/WavDecoder.h"
 #include "platform/Logging.h"
 

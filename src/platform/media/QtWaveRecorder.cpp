@@ -1,7 +1,7 @@
-#include "platform/QtWaveRecorder.h"
+#include "platform/media/QtWaveRecorder.h"
 
-#include "platform/audio/CaptureBuffer.h"
-#include "platform/audio/PcmConvert.h"
+#include "platform/media/CaptureBuffer.h"
+#include "platform/media/PcmConvert.h"
 #include "platform/audio/WavWriter.h"
 #include "platform/Logging.h"
 

@@ -1,9 +1,9 @@
 // The pieces under the sound device and the recorder, with no sound server involved.
 #include "AudioTestSupport.h"
 
-#include "platform/audio/CaptureBuffer.h"
-#include "platform/audio/LoopingPcmSource.h"
-#include "platform/audio/PcmConvert.h"
+#include "platform/media/CaptureBuffer.h"
+#include "platform/media/LoopingPcmSource.h"
+#include "platform/media/PcmConvert.h"
 #include "platform/audio/WavDecoder.h"
 #include "platform/audio/WavWriter.h"
 

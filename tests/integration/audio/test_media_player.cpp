@@ -4,7 +4,7 @@
 #include "AudioTestSupport.h"
 
 #include "platform/NullMediaPlayerDevice.h"
-#include "platform/QtMediaPlayerDevice.h"
+#include "platform/media/QtMediaPlayerDevice.h"
 
 #include <QDir>
 #include <QFile>

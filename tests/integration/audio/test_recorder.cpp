@@ -2,7 +2,7 @@
 #include "AudioTestSupport.h"
 
 #include "platform/FakeWaveRecorder.h"
-#include "platform/QtWaveRecorder.h"
+#include "platform/media/QtWaveRecorder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

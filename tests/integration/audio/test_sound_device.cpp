@@ -2,7 +2,8 @@
 // sound server at all.
 #include "AudioTestSupport.h"
 
-#include "platform/QtSoundDevice.h"
+#include "platform/MediaLibrary.h"
+#include "platform/media/QtSoundDevice.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -192,3 +193,13 @@ TEST_F(WithoutServerSound, EveryOperationReturnsAndNothingIsBusy)
 }
 
 } // namespace
+
+// The program loads the real devices from their own library, found beside the course's.
+TEST(MediaLibraryTest, TheRealDevicesComeFromTheirLibrary)
+{
+    const course::MediaFactories* media = course::MediaLibrary();
+    ASSERT_TRUE(media);
+    EXPECT_TRUE(dynamic_cast<QtSoundDevice*>(media->makeSoundDevice().get()));
+    EXPECT_TRUE(media->makeRecorder());
+    EXPECT_TRUE(media->makeMediaPlayer(false));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The real sound, recording and film devices live in a library of their own, loaded on
+// another thread while the window opens: the multimedia stack they need is most of what
+// the program would otherwise load before its first picture.
+#include "platform/MediaPlayerDevice.h"
+#include "platform/SoundDevice.h"
+#include "platform/WaveRecorder.h"
+
+#include <memory>
+
+namespace course {
+
+struct MediaFactories {
+    std::unique_ptr<SoundDevice> (*makeSoundDevice)();
+    std::unique_ptr<WaveRecorder> (*makeRecorder)();
+    std::unique_ptr<MediaPlayerDevice> (*makeMediaPlayer)(bool audible);
+};
+
+// Starts loading the library on another thread; harmless to call again.
+void PreloadMediaLibrary();
+
+// The library's factories, once it has loaded (waits for a load under way); nullptr when
+// it cannot be loaded, and the course goes on without sound (logged once).
+const MediaFactories* MediaLibrary();
+
+} // namespace course
+
+// The one entry point the library exports.
+extern "C" const course::MediaFactories* course_media_factories();
