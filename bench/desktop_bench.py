@@ -16,6 +16,7 @@ import argparse
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -227,6 +228,20 @@ def measure_start(bench, run_factory, settle):
         run.stop()
 
 
+def first_paints(run_factories, runs):
+    """First paint of each program over `runs` starts taken in turns, so that every program
+    meets the machine in the same moods: (median, lowest) per program, in milliseconds."""
+    paints = [[] for _ in run_factories]
+    for _ in range(runs):
+        for i, factory in enumerate(run_factories):
+            run = factory()
+            try:
+                paints[i].append(run.first_paint_ms())
+            finally:
+                run.stop()
+    return [(statistics.median(p), min(p)) for p in paints]
+
+
 def idle_after_paint(bench, run_factory):
     """Idle CPU of a run, measured once it has painted and settled for 3 s; None when the
     screen asked for is not part of the program."""
@@ -295,6 +310,7 @@ def main():
     p.add_argument("--before", help="bin folder of the build to compare with")
     p.add_argument("--content", help="content folder (default: BUILD/bin)")
     p.add_argument("--idle-seconds", type=float, default=5)
+    p.add_argument("--start-runs", type=int, default=15, help="starts per program for the first-paint figures")
     p.add_argument("--only", help="comma-separated parts: start,idle,handover,songs")
     args = p.parse_args()
     after = os.path.abspath(os.path.join(args.build, "bin"))
@@ -305,15 +321,18 @@ def main():
     floor = lambda: Run([os.path.join(after, "bench_floor")], bench.env())
     try:
         if "start" in parts:
-            print("== start (first paint after exec; memory and idle CPU 4 s later)")
-            print(f"{'':28}{'paint ms':>10}{'RSS MB':>9}{'PSS MB':>9}{'procs':>7}{'CPU %':>8}")
+            print(f"== start: first paint after exec (median and lowest of {args.start_runs} starts in turns;"
+                  " x floor from the medians); memory and idle CPU 4 s after one start")
+            print(f"{'':28}{'paint ms':>10}{'lowest':>8}{'x floor':>8}{'RSS MB':>9}{'PSS MB':>9}{'procs':>7}{'CPU %':>8}")
             rows = [("floor: bare Qt window", floor)]
             for name, bindir in builds:
                 rows.append((f"{name}: menu", lambda b=bindir: bench.course(b, "--screen", "Frm_Main")))
                 rows.append((f"{name}: plain start (splash)", lambda b=bindir: bench.course(b)))
-            for label, factory in rows:
+            paints = first_paints([factory for _, factory in rows], args.start_runs)
+            for (label, factory), (median, lowest) in zip(rows, paints):
                 r = measure_start(bench, factory, 4)
-                print(f"{label:28}{fmt(r['paint']):>10}{fmt(r['rss']):>9}{fmt(r['pss']):>9}{r['procs']:>7}{r['cpu']:>8.2f}")
+                print(f"{label:28}{median:>10.1f}{lowest:>8.1f}{median / paints[0][0]:>8.2f}"
+                      f"{fmt(r['rss']):>9}{fmt(r['pss']):>9}{r['procs']:>7}{r['cpu']:>8.2f}")
             sys.stdout.flush()
         if "idle" in parts:
             print(f"== idle CPU per screen, % of a core over {args.idle_seconds:g} s (floor {idle_after_paint(bench, floor):.2f});"

@@ -161,7 +161,12 @@ int main(int argc, char** argv)
     stage.afterFirstPaint = [] {
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.arabiccourse.ArabicCourse"),
                                                      QIcon(QStringLiteral(":/course/app-icon.svg"))));
+        FirstPicturePainted();
     };
+    // What the first screen can start a moment later (its music) waits for its picture. On
+    // the simulated clock everything runs in order, as the tests expect.
+    if (!virtualClock)
+        HoldUntilFirstPicture();
     frm_start::programFolder() = programFolder;
     if (cli.isSet(screenOpt)) {
         if (Navigator::hasFactory(cli.value(screenOpt)))

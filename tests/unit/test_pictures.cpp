@@ -144,9 +144,10 @@ TEST_F(PicturesTest, APictureDecodesWhateverItsExtensionSays)
     EXPECT_FALSE(DecodePictureFile(write(QStringLiteral("text.png"), "BM but not a bitmap at all")));
 }
 
-// A screen shows before its buttons' hover and pressed artwork is decoded: found while
-// parsing, decoded when first shown or all at once in idle time.
-TEST_F(PicturesTest, HoverAndPressedArtworkCanBeDecodedLater)
+// A screen shows before its buttons' hover and pressed artwork and its animations' later
+// frames are decoded: found while parsing, decoded when first shown or all at once in
+// idle time.
+TEST_F(PicturesTest, HoverPressedAndLaterFramesCanBeDecodedLater)
 {
     writePng(QStringLiteral("Skn/art/up.png"), QSize(4, 4));
     writePng(QStringLiteral("Skn/art/over.png"), QSize(5, 5));
@@ -155,12 +156,16 @@ TEST_F(PicturesTest, HoverAndPressedArtworkCanBeDecodedLater)
     const QString skin = write(QStringLiteral("Skn/Later.skn"),
                                "[Skin]\n[Button A]\nRect=0,0,10,10\nNormal=art/up.png\nHover=art/over.png\nPressed=art/down.png\n"
                                "[Button B]\nRect=20,0,10,10\nNormal=art/up.png\nHover=art/broken.png\nPressed=art/gone.png\n"
-                               "[Button C]\nRect=40,0,10,10\nNormal=art/up.png\nHover=art/over.png\nPressed=art/down.png\n");
+                               "[Button C]\nRect=40,0,10,10\nNormal=art/up.png\nHover=art/over.png\nPressed=art/down.png\n"
+                               "[Animation Z]\nRect=0,20,10,10\nFrames=art/up.png, art/down.png, art/gone2.png\n");
     QStringList warnings;
     const auto doc = parseSkinFile(skin, nullptr, &warnings, SkinStates::Later);
     ASSERT_TRUE(doc);
-    EXPECT_EQ(warnings, QStringList{QStringLiteral("picture missing: art/gone.png")});
-    const SkinElement &a = doc->elements[0], &b = doc->elements[1], &c = doc->elements[2];
+    EXPECT_EQ(warnings, (QStringList{QStringLiteral("picture missing: art/gone.png"), QStringLiteral("picture missing: art/gone2.png")}));
+    const SkinElement &a = doc->elements[0], &b = doc->elements[1], &c = doc->elements[2], &z = doc->elements[3];
+    ASSERT_EQ(z.frames.size(), 2u) << "a missing frame is left out";
+    EXPECT_FALSE(z.frames[0].pending()) << "the first frame shows with the screen";
+    EXPECT_TRUE(z.frames[1].pending());
     EXPECT_FALSE(a.normal.isNull());
     EXPECT_TRUE(a.hover.pending() && a.pressed.pending() && b.hover.pending());
     EXPECT_FALSE(b.pressed.pending()) << "a missing picture has nothing to decode";
@@ -171,8 +176,9 @@ TEST_F(PicturesTest, HoverAndPressedArtworkCanBeDecodedLater)
     EXPECT_EQ(c.hover.image().constBits(), a.hover.image().constBits());
     EXPECT_TRUE(b.hover.isNull()) << "an unreadable picture shows the normal artwork";
 
-    doc->decodeStates();
-    EXPECT_FALSE(a.pressed.pending() || c.pressed.pending());
+    doc->decodeDeferred();
+    EXPECT_FALSE(a.pressed.pending() || c.pressed.pending() || z.frames[1].pending());
+    EXPECT_EQ(z.frames[1].image().constBits(), a.pressed.image().constBits());
     EXPECT_EQ(c.pressed.image().size(), QSize(6, 6));
     EXPECT_EQ(a.pressed.image().constBits(), c.pressed.image().constBits());
 
@@ -181,7 +187,7 @@ TEST_F(PicturesTest, HoverAndPressedArtworkCanBeDecodedLater)
     const auto now = parseSkinFile(skin, nullptr, &warnings);
     ASSERT_TRUE(now);
     EXPECT_FALSE(now->elements[0].hover.pending());
-    EXPECT_EQ(warnings.size(), 2) << qPrintable(warnings.join('\n'));
+    EXPECT_EQ(warnings.size(), 3) << qPrintable(warnings.join('\n'));
 }
 
 } // namespace

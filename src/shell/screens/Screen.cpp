@@ -4,6 +4,7 @@
 #include "platform/MediaPlayerDevice.h"
 #include "platform/Platform.h"
 #include "shell/screens/EventScope.h"
+#include "shell/screens/Repaint.h"
 #include "platform/Logging.h"
 
 #include <algorithm>
@@ -131,6 +132,20 @@ void Screen::later(int ms, std::function<void()> fn)
     if (!platform().scheduler)
         return;
     platform().scheduler->startOnce(ms, [this, alive = std::weak_ptr<int>(alive_), visit = loads_, fn = std::move(fn)] {
+        if (alive.expired() || !isLoaded() || loads_ != visit)
+            return;
+        EventScope scope;
+        fn();
+    });
+}
+
+void Screen::afterFirstPicture(std::function<void()> fn)
+{
+    if (!FirstPictureHeld()) {
+        fn();
+        return;
+    }
+    AfterFirstPicture([this, alive = std::weak_ptr<int>(alive_), visit = loads_, fn = std::move(fn)] {
         if (alive.expired() || !isLoaded() || loads_ != visit)
             return;
         EventScope scope;

@@ -72,6 +72,10 @@ public:
     // still loaded and has not been loaded afresh meanwhile: what a screen deferred does
     // nothing once the learner has left it.
     void later(int ms, std::function<void()> fn);
+    // Runs fn now, or, while the program's first picture is still to come, once it has
+    // been painted (if this screen is then still loaded): work a child would not notice
+    // coming a few milliseconds late, such as starting the background music.
+    void afterFirstPicture(std::function<void()> fn);
 
     SkinState& skin() { return skin_; }
     // The screen's facts record; an empty one for a screen made from a bare name.

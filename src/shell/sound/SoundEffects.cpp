@@ -44,17 +44,21 @@ void frm_sndeffect::design(Design& d) { d.add(WidgetKind::PlainLabel, QStringLit
 
 void frm_sndeffect::onLoad()
 {
-    SoundDevice* snd = platform().sound;
-    if (!snd)
-        return;
-    snd->setOutput(2);
-    snd->action(SoundDevice::Initialise);
-    if (snd->readyStatus() > 0) {
-        qCWarning(lcSound) << "no sound device: the course runs without background music";
-        return;
-    }
-    snd->selectSlot(SoundDevice::Music);
-    openAndPlay(*snd, DataRoot + facts::backgroundLoop(), true, "Music", 1);
+    // Reaching the sound server and starting a stream would hold the first screen back by
+    // tens of milliseconds: the music starts as it shows.
+    afterFirstPicture([] {
+        SoundDevice* snd = platform().sound;
+        if (!snd)
+            return;
+        snd->setOutput(2);
+        snd->action(SoundDevice::Initialise);
+        if (snd->readyStatus() > 0) {
+            qCWarning(lcSound) << "no sound device: the course runs without background music";
+            return;
+        }
+        snd->selectSlot(SoundDevice::Music);
+        openAndPlay(*snd, DataRoot + facts::backgroundLoop(), true, "Music", 1);
+    });
 }
 
 void StopSound()

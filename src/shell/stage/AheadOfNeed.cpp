@@ -28,7 +28,7 @@ qint64 decodedBytes(const SkinDocument& d)
     qint64 n = d.background.sizeInBytes();
     for (const SkinElement& e : d.elements) {
         n += e.normal.sizeInBytes() + e.hover.sizeInBytes() + e.pressed.sizeInBytes() + e.mask.sizeInBytes();
-        for (const QImage& f : e.frames)
+        for (const PictureOnDemand& f : e.frames)
             n += f.sizeInBytes();
     }
     return n;
@@ -76,11 +76,11 @@ QTimer& turn()
             if (p.root != DataRoot)
                 return;
             if (!p.planned) {
-                // The screen on display first: its buttons' hover and pressed artwork,
-                // left out so that it could show sooner.
+                // The screen on display first: its buttons' hover and pressed artwork and
+                // its animations' later frames, left out so that it could show sooner.
                 for (const QString& skin : SkinsOfScreen(p.from))
                     if (auto doc = LoadSkinDocument(skin))
-                        doc->decodeStates();
+                        doc->decodeDeferred();
                 // Planned here rather than at the hand-over: asking the screens for their
                 // skins reads their data files, which is no work for the hand-over itself.
                 p.planned = true;

@@ -9,7 +9,7 @@ namespace course {
 
 class Screen;
 
-// Decodes the hover and pressed artwork of `shown`'s own skins, then plans the skins one
+// Decodes the artwork `shown`'s own skins left for later, then plans the skins one
 // press away from it and decodes them, one per idle turn, within
 // a small amount of decoded artwork (the rest waits for the pointer, DecodeForButton). A
 // new call replaces the plan of the previous one.

@@ -26,16 +26,22 @@ bool SkinElement::contains(const QPoint& p) const
     return qAlpha(mask.pixel(int(x), int(y))) > 0;
 }
 
-void SkinDocument::decodeStates() const
+void SkinDocument::decodeDeferred() const
 {
     std::vector<const PictureOnDemand*> pending;
     QStringList paths;
-    for (const SkinElement& e : elements)
-        for (const PictureOnDemand* p : {&e.hover, &e.pressed})
-            if (p->pending()) {
-                pending.push_back(p);
-                paths << p->pendingPath();
-            }
+    const auto add = [&](const PictureOnDemand& p) {
+        if (p.pending()) {
+            pending.push_back(&p);
+            paths << p.pendingPath();
+        }
+    };
+    for (const SkinElement& e : elements) {
+        add(e.hover);
+        add(e.pressed);
+        for (const PictureOnDemand& f : e.frames)
+            add(f);
+    }
     if (paths.size() < 2) {
         for (const PictureOnDemand* p : pending)
             p->image();
@@ -288,8 +294,12 @@ QStringList picturesDecodedAtOnce(const std::vector<RawSection>& sections, SkinS
         for (const char* key : {"Background", "Normal", "Hover", "Pressed", "Mask"})
             if (states == SkinStates::Now || (qstrcmp(key, "Hover") != 0 && qstrcmp(key, "Pressed") != 0))
                 pictures << s.get(key);
-        for (const QString& frame : s.get("Frames").split(',', Qt::SkipEmptyParts))
+        // Of an animation, the first frame shows at once; the others can follow.
+        for (const QString& frame : s.get("Frames").split(',', Qt::SkipEmptyParts)) {
             pictures << frame.trimmed();
+            if (states == SkinStates::Later)
+                break;
+        }
     }
     return pictures;
 }
@@ -351,6 +361,11 @@ std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, Q
             e.captionColor = cc;
         e.captionSize = std::clamp(s.get("CaptionSize").toInt(), 0, 600);
         for (const QString& frame : s.get("Frames").split(',', Qt::SkipEmptyParts)) {
+            if (states == SkinStates::Later && !e.frames.empty()) {
+                if (PictureOnDemand later = artwork.later(frame.trimmed()); later.pending())
+                    e.frames.push_back(std::move(later));
+                continue;
+            }
             QImage img = artwork.load(frame.trimmed());
             if (!img.isNull())
                 e.frames.push_back(std::move(img));

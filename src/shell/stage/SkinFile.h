@@ -22,7 +22,7 @@ struct SkinElement {
     QString caption;
     QColor captionColor = Qt::white;
     int captionSize = 0;
-    std::vector<QImage> frames; // animations
+    std::vector<PictureOnDemand> frames; // animations (with SkinStates::Later, all but the first decoded later)
     int interval = 100;
     int loops = 1;
 
@@ -37,8 +37,9 @@ struct SkinDocument {
     std::vector<SkinElement> elements; // in file order
     std::vector<Picture> pictures;     // the artwork, held so the picture cache shares it
 
-    // Decodes the hover and pressed pictures still pending, on every core at once.
-    void decodeStates() const;
+    // Decodes the pictures still pending (hover, pressed, later animation frames), on every
+    // core at once.
+    void decodeDeferred() const;
 
     const SkinElement* element(const QString& name) const; // exact name
     QStringList elementNames() const;
@@ -58,8 +59,9 @@ inline constexpr int kSkinCoordinateLimit = 10000;
 // (each named in *warnings). Pictures are looked up beside the skin
 // file, ignoring letter case; a name that leads out of the skin's folder (through "..",
 // an absolute path or a symbolic link) counts as missing.
-// With SkinStates::Later the hover and pressed pictures are only found, and decoded when
-// first shown (or by decodeStates): a screen shows sooner. A picture that then turns out
+// With SkinStates::Later the hover and pressed pictures and the animations' frames after the
+// first are only found, and decoded when first shown (or by decodeDeferred): a screen
+// shows sooner. A picture that then turns out
 // unreadable is logged instead of listed in *warnings.
 enum class SkinStates { Now, Later };
 std::optional<SkinDocument> parseSkinFile(const QString& fileSystemPath, QString* error = nullptr,

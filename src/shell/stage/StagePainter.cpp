@@ -49,7 +49,7 @@ std::vector<StagePainter::MovingArea> StagePainter::movingAreas(Screen& s, qint6
         const qint64 interval = std::max(1, e->interval);
         const qint64 elapsed = now - s.skin().animationStartMs;
         // Its last frame gives way to the skin when the animation ends: one more change.
-        const QRectF rect = e->rect.isNull() ? QRectF(QPointF(0, 0), QSizeF(e->frames.front().size())) : QRectF(e->rect);
+        const QRectF rect = e->rect.isNull() ? QRectF(QPointF(0, 0), QSizeF(e->frames.front().image().size())) : QRectF(e->rect);
         areas.push_back({rect, s.skin().animationStartMs + (elapsed / interval + 1) * interval});
     }
     for (Widget* w : s.widgets()) {
@@ -151,7 +151,7 @@ void StagePainter::paintScreen(Screen& s)
     if (s.skin().animationRunning(now_)) {
         const SkinElement* e = s.skin().document->element(s.skin().animation);
         const qint64 frame = (now_ - s.skin().animationStartMs) / std::max(1, e->interval);
-        const QImage& img = e->frames[size_t(frame % qint64(e->frames.size()))];
+        const QImage& img = e->frames[size_t(frame % qint64(e->frames.size()))].image();
         p_.drawImage(e->rect.isNull() ? QRectF(QPointF(0, 0), QSizeF(img.size())) : QRectF(e->rect), img);
     }
 }
