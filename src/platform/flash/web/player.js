@@ -131,6 +131,8 @@ function coursePlay(url, timedStop) {
     showSwfDownload: false,
     publicPath: new URL("ruffle/", location.href).href,
     polyfills: false,
+    // No GPU here to speak of: the canvas at once, without first failing with WebGL.
+    preferredRenderer: "canvas",
     logLevel: "error",
   }).catch(function (e) { console.error("course: movie failed: " + e); });
 }
