@@ -6,6 +6,7 @@
 #include "shell/screens/Globals.h"
 #include "shell/frames/MainMenu.h"
 #include "shell/screens/Navigator.h"
+#include "shell/screens/Repaint.h"
 #include "shell/sound/SoundEffects.h"
 #include "shell/sound/SoundLog.h"
 #include "platform/DeferredSoundDevice.h"
@@ -154,6 +155,23 @@ TEST_F(SoundOperationsTest, ASecondLoadOfTheMainMenuDoesNotRestartTheMusic)
     EXPECT_EQ(logOf("Music"), QStringList{"started Data\\soundeffect\\back.wav @0"});
     EXPECT_EQ(sound->calls.filter(QStringLiteral("initialise")).size(), 1);
     EXPECT_EQ(sound->playing(1), file("Data/soundeffect/back.wav"));
+}
+
+// At start-up the music starts once the first screen is painted; work held for a screen
+// that has gone meanwhile is dropped.
+TEST_F(SoundOperationsTest, TheMusicWaitsForTheFirstPictureWhileItIsToCome)
+{
+    HoldUntilFirstPicture();
+    LoadScreen(screen<frm_sndeffect>());
+    UnloadScreen(screen<frm_sndeffect>());
+    LoadScreen(screen<frm_sndeffect>());
+    EXPECT_EQ(sound->playing(1), QString());
+    FirstPicturePainted();
+    EXPECT_EQ(logOf("Music"), QStringList{"started Data\\soundeffect\\back.wav @0"}) << "once, for the load still on";
+
+    UnloadScreen(screen<frm_sndeffect>());
+    LoadScreen(screen<frm_sndeffect>()); // after the first picture: at once
+    EXPECT_EQ(logOf("Music").size(), 2);
 }
 
 TEST_F(SoundOperationsTest, WithoutADeviceThereIsNoMusic)
