@@ -156,17 +156,15 @@ int main(int argc, char** argv)
         if (Screen* shown = Navigator::instance().displayed())
             DecodeAheadOf(*shown);
     };
-    // Looking the icon up reads the icon theme and loads the SVG renderer: not before the
-    // child sees the first screen.
-    stage.afterFirstPaint = [] {
-        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.arabiccourse.ArabicCourse"),
-                                                     QIcon(QStringLiteral(":/course/app-icon.svg"))));
-        FirstPicturePainted();
-    };
-    // What the first screen can start a moment later (its music) waits for its picture. On
-    // the simulated clock everything runs in order, as the tests expect.
+    // What can come a moment later (the menu's music, the window icon, whose lookup reads
+    // the icon theme and loads the SVG renderer) waits for the first picture. On the
+    // simulated clock everything runs in order, as the tests expect.
     if (!virtualClock)
         HoldUntilFirstPicture();
+    AfterFirstPicture([] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.arabiccourse.ArabicCourse"),
+                                                     QIcon(QStringLiteral(":/course/app-icon.svg"))));
+    });
     frm_start::programFolder() = programFolder;
     if (cli.isSet(screenOpt)) {
         if (Navigator::hasFactory(cli.value(screenOpt)))

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace course {
 
@@ -171,6 +172,15 @@ Picture LoadPictureFile(const QString& path)
         return nullptr;
     }
     return cache().store(path, std::move(pic));
+}
+
+QList<Picture> DecodePictureFilesAtOnce(const QStringList& paths)
+{
+    return QtConcurrent::blockingMapped(paths, [](const QString& path) {
+        if (Picture cached = cache().find(path))
+            return cached;
+        return StorePictureFile(path, DecodePictureFile(path));
+    });
 }
 
 Picture LoadPicture(const QString& contentPath)

@@ -42,6 +42,9 @@ Picture DecodePictureFile(const QString& fileSystemPath, QString* why = nullptr)
 // Puts a picture decoded elsewhere into the cache; returns the one the cache keeps (an
 // earlier entry for the same path wins). Safe on any thread.
 Picture StorePictureFile(const QString& fileSystemPath, Picture picture);
+// Decodes picture files on every core at once into the cache (those cached already are not
+// decoded again); the result holds them, in the order of `paths` (nullptr: unreadable).
+QList<Picture> DecodePictureFilesAtOnce(const QStringList& fileSystemPaths);
 // Wraps images drawn by the program (design pictures).
 Picture MakePicture(std::vector<QImage> frames, int delayMs, const QString& source);
 

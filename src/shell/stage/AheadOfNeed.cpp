@@ -3,6 +3,7 @@
 #include "shell/content/ContentNeeds.h"
 #include "shell/frames/MainMenu.h"
 #include "shell/screens/Globals.h"
+#include "shell/screens/Navigator.h"
 #include "shell/screens/Screen.h"
 #include "shell/screens/Widget.h"
 #include "shell/stage/ArabicText.h"
@@ -76,10 +77,10 @@ QTimer& turn()
             if (p.root != DataRoot)
                 return;
             if (!p.planned) {
-                // The screen on display first: its buttons' hover and pressed artwork and
-                // its animations' later frames, left out so that it could show sooner.
-                for (const QString& skin : SkinsOfScreen(p.from))
-                    if (auto doc = LoadSkinDocument(skin))
+                // The screen on display first: the skin it wears left its buttons' hover and
+                // pressed artwork and its animations' later frames out to show sooner.
+                if (Screen* shown = Navigator::instance().displayed(); shown && shown->name() == p.from)
+                    if (const auto& doc = shown->skin().document)
                         doc->decodeDeferred();
                 // Planned here rather than at the hand-over: asking the screens for their
                 // skins reads their data files, which is no work for the hand-over itself.

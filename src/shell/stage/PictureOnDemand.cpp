@@ -1,9 +1,5 @@
 #include "shell/stage/PictureOnDemand.h"
 
-#include "platform/Logging.h"
-
-#include <QtConcurrent/QtConcurrentMap>
-
 namespace course {
 
 PictureOnDemand PictureOnDemand::later(const QString& path)
@@ -16,42 +12,19 @@ PictureOnDemand PictureOnDemand::later(const QString& path)
 
 const QImage& PictureOnDemand::image() const
 {
-    if (pending()) {
-        Picture picture = CachedPictureFile(later_->path);
-        if (!picture) {
-            QString why;
-            picture = StorePictureFile(later_->path, DecodePictureFile(later_->path, &why));
-            if (!picture)
-                qCWarning(lcSkin) << "picture cannot be read:" << later_->path << why;
-        }
-        settle(std::move(picture));
+    if (!later_)
+        return image_;
+    if (!later_->done) {
+        later_->held = LoadPictureFile(later_->path); // from the cache when decoded ahead
+        later_->done = true;
     }
     static const QImage none;
-    if (later_)
-        return later_->held ? later_->held->frames.front() : none;
-    return image_;
-}
-
-void PictureOnDemand::settle(Picture decoded) const
-{
-    if (!pending())
-        return;
-    later_->held = std::move(decoded);
-    later_->done = true;
+    return later_->held ? later_->held->frames.front() : none;
 }
 
 qint64 PictureOnDemand::sizeInBytes() const
 {
     return pending() ? 0 : image().sizeInBytes();
-}
-
-QList<Picture> DecodePictureFilesAtOnce(const QStringList& paths)
-{
-    return QtConcurrent::blockingMapped(paths, [](const QString& path) {
-        if (Picture cached = CachedPictureFile(path))
-            return cached;
-        return StorePictureFile(path, DecodePictureFile(path));
-    });
 }
 
 } // namespace course

@@ -1,11 +1,10 @@
 #pragma once
 // A skin picture that is decoded when it is first shown: a button's hover and pressed
-// artwork, which the first paint of a screen does not need.
+// artwork and an animation's later frames, which the first paint of a screen does not need.
 #include "shell/content/Picture.h"
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 namespace course {
@@ -22,8 +21,6 @@ public:
     bool pending() const { return later_ && !later_->done; }
     // The file still to decode ("" when there is none).
     QString pendingPath() const { return pending() ? later_->path : QString(); }
-    // Takes a picture decoded elsewhere (on another core) for the pending file.
-    void settle(Picture decoded) const;
     // The decoded size; 0 while it is pending.
     qint64 sizeInBytes() const;
 
@@ -36,9 +33,5 @@ private:
     QImage image_;
     std::shared_ptr<Later> later_; // shared by copies: one decode for all of them
 };
-
-// Decodes picture files on every core at once into the picture cache (those cached already
-// are not decoded again); the result holds them, in the order of `paths`.
-QList<Picture> DecodePictureFilesAtOnce(const QStringList& paths);
 
 } // namespace course

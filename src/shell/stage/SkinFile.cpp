@@ -42,18 +42,10 @@ void SkinDocument::decodeDeferred() const
         for (const PictureOnDemand& f : e.frames)
             add(f);
     }
-    if (paths.size() < 2) {
-        for (const PictureOnDemand* p : pending)
-            p->image();
-        return;
-    }
+    // Into the cache on every core, held here until each picture has taken its own.
     const QList<Picture> decoded = DecodePictureFilesAtOnce(paths);
-    for (size_t i = 0; i < pending.size(); ++i) {
-        if (decoded[qsizetype(i)])
-            pending[i]->settle(decoded[qsizetype(i)]);
-        else
-            pending[i]->image(); // decodes again and logs why it cannot be read
-    }
+    for (const PictureOnDemand* p : pending)
+        p->image();
 }
 
 const SkinElement* SkinDocument::element(const QString& name) const

@@ -60,9 +60,8 @@ inline constexpr int kSkinCoordinateLimit = 10000;
 // file, ignoring letter case; a name that leads out of the skin's folder (through "..",
 // an absolute path or a symbolic link) counts as missing.
 // With SkinStates::Later the hover and pressed pictures and the animations' frames after the
-// first are only found, and decoded when first shown (or by decodeDeferred): a screen
-// shows sooner. A picture that then turns out
-// unreadable is logged instead of listed in *warnings.
+// first are only found, and decoded when first shown (or by decodeDeferred): a screen shows
+// sooner. A picture that then turns out unreadable is logged instead of listed in *warnings.
 enum class SkinStates { Now, Later };
 std::optional<SkinDocument> parseSkinFile(const QString& fileSystemPath, QString* error = nullptr,
                                           QStringList* warnings = nullptr, SkinStates states = SkinStates::Now);

@@ -1,4 +1,5 @@
 #include "shell/stage/Stage.h"
+#include "shell/screens/Repaint.h"
 
 #include "platform/FlashPlayer.h"
 #include "platform/Logging.h"
@@ -136,10 +137,10 @@ void Stage::paintEvent(QPaintEvent* e)
     }
     scheduleNextFrame();
     reportPaintTimes();
-    if (!screenPainted_) {
-        screenPainted_ = true;
-        if (afterFirstPaint)
-            QTimer::singleShot(0, this, afterFirstPaint);
+    if (!painted_) {
+        painted_ = true;
+        // What waited for the first picture runs from the event loop, not inside a paint.
+        QTimer::singleShot(0, this, [] { FirstPicturePainted(); });
     }
 }
 
@@ -148,7 +149,6 @@ void Stage::reportPaintTimes()
     if (!lcBench().isInfoEnabled())
         return;
     if (!painted_) {
-        painted_ = true;
         qCInfo(lcBench, "first paint at %lld ms since the epoch", QDateTime::currentMSecsSinceEpoch());
     }
     if (handOver_.isValid()) {

@@ -11,8 +11,6 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
-
-#include <functional>
 #include <QWidget>
 
 namespace course {
@@ -33,10 +31,6 @@ public:
     // Places the video and Flash views of the screen on display (called after changes).
     void syncDeviceViews();
     void toggleFullScreen();
-
-    // Runs once, from the event loop, after the first screen has been painted: work that
-    // the first picture need not wait for.
-    std::function<void()> afterFirstPaint;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -66,8 +60,7 @@ private:
     // Timing for the desktop benchmark (logged under course.bench): the first paint, and
     // from a press to the paint of the screen it opened.
     void reportPaintTimes();
-    bool painted_ = false;
-    bool screenPainted_ = false;
+    bool painted_ = false; // a screen has been painted
     QElapsedTimer handOver_;
     QString handOverFrom_;
 
