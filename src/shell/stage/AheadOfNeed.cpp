@@ -10,6 +10,10 @@
 #include "shell/stage/Skin.h"
 
 #include <QHash>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -59,7 +63,20 @@ struct Plan {
     QStringList queue;  // content paths still to decode
     qint64 bytes = 0;   // decoded so far for this plan
     QString root;       // the content root the plan was made for
+    // The skin cache holds skins only while something uses them: the plan holds what it
+    // decoded (and what the pointer asked for) until the next screen makes its own plan.
+    std::vector<std::shared_ptr<const SkinDocument>> held;
+    // The previous plan's skins, kept until this plan has taken those it wants again.
+    std::vector<std::shared_ptr<const SkinDocument>> previous;
 };
+
+void hold(Plan& p, std::shared_ptr<const SkinDocument> doc)
+{
+    if (doc && std::find(p.held.begin(), p.held.end(), doc) == p.held.end()) {
+        p.bytes += decodedBytes(*doc);
+        p.held.push_back(std::move(doc));
+    }
+}
 
 Plan& plan()
 {
@@ -74,8 +91,10 @@ QTimer& turn()
         timer->setSingleShot(true);
         QObject::connect(timer, &QTimer::timeout, [] {
             Plan& p = plan();
-            if (p.root != DataRoot)
+            if (p.root != DataRoot) {
+                p = {};
                 return;
+            }
             if (!p.planned) {
                 // The screen on display first: the skin it wears left its buttons' hover and
                 // pressed artwork and its animations' later frames out to show sooner.
@@ -90,12 +109,12 @@ QTimer& turn()
                         if (!p.queue.contains(skin))
                             p.queue << skin;
             }
-            if (p.queue.isEmpty() || p.bytes >= kAheadBytes)
-                return;
-            if (auto doc = LoadSkinDocument(p.queue.takeFirst()))
-                p.bytes += decodedBytes(*doc);
-            if (!p.queue.isEmpty())
+            if (!p.queue.isEmpty() && p.bytes < kAheadBytes)
+                hold(p, LoadSkinDocument(p.queue.takeFirst()));
+            if (!p.queue.isEmpty() && p.bytes < kAheadBytes)
                 turn().start(kBetweenMs);
+            else
+                p.previous.clear();
         });
         return timer;
     }();
@@ -122,7 +141,7 @@ void DecodeForButton(const Screen& s, const QString& element)
         return;
     warmTextFaces();
     for (const QString& skin : SkinsOfScreen(target))
-        LoadSkinDocument(skin); // cached: nothing to do the second time
+        hold(plan(), LoadSkinDocument(skin)); // cached: nothing to do the second time
 }
 
 QStringList ScreensOnePressAway(const QString& screen)
@@ -159,7 +178,9 @@ QStringList SkinsOfScreen(const QString& screen)
 void DecodeAheadOf(const Screen& shown)
 {
     Plan& p = plan();
+    auto previous = std::move(p.held);
     p = {};
+    p.previous = std::move(previous);
     p.root = DataRoot;
     p.from = shown.name();
     turn().start(kFirstDelayMs);

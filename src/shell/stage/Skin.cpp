@@ -13,7 +13,7 @@ namespace {
 struct CachedSkin {
     QDateTime modified;
     qint64 size = -1;
-    std::shared_ptr<const SkinDocument> document;
+    std::weak_ptr<const SkinDocument> document;
 };
 }
 
@@ -24,12 +24,14 @@ std::shared_ptr<const SkinDocument> LoadSkinDocument(const QString& contentPath)
         qCWarning(lcSkin) << "skin missing:" << contentPath;
         return nullptr;
     }
-    // Screens re-apply their skin at every load: parse each file once.
+    // Screens re-apply their skin at every load: parse each file once while anything holds
+    // it (a screen, or the skins decoded ahead of need). Held weakly, so that a skin visited
+    // once is given back when the child has moved on, instead of staying for the whole day.
     static QHash<QString, CachedSkin> cache;
     const QFileInfo info(path);
     CachedSkin& entry = cache[path];
-    if (entry.document && entry.modified == info.lastModified() && entry.size == info.size())
-        return entry.document;
+    if (auto held = entry.document.lock(); held && entry.modified == info.lastModified() && entry.size == info.size())
+        return held;
     QString error;
     QStringList warnings;
     // A screen shows without its buttons' hover and pressed artwork, which follows in
@@ -44,8 +46,9 @@ std::shared_ptr<const SkinDocument> LoadSkinDocument(const QString& contentPath)
     }
     entry.modified = info.lastModified();
     entry.size = info.size();
-    entry.document = std::make_shared<const SkinDocument>(std::move(*parsed));
-    return entry.document;
+    auto document = std::make_shared<const SkinDocument>(std::move(*parsed));
+    entry.document = document;
+    return document;
 }
 
 void SkinState::load(const QString& skinFile)
