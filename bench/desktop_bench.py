@@ -152,6 +152,7 @@ class Bench:
         self.args = args
         self.tmp = tempfile.mkdtemp(prefix="course-bench-")
         self.display = self._start_xvfb()
+        self.keepalive = None
         self.pulse = self._start_pulse()
 
     def _start_xvfb(self):
@@ -180,6 +181,13 @@ class Bench:
             if subprocess.run(["pactl", "info"], env=env, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL).returncode == 0:
                 subprocess.run(["pactl", "set-default-sink", "nullsink"], env=env, stdout=subprocess.DEVNULL)
+                # An idle null sink runs two seconds ahead and does not rewind for a new
+                # stream, so sounds would start late; a silent low-latency stream keeps it as
+                # prompt as a sound card.
+                self.keepalive = subprocess.Popen(
+                    ["pacat", "--playback", "--raw", "--rate=8000", "--channels=1", "--format=s16le",
+                     "--latency-msec=40", "--stream-name=keepalive", "/dev/zero"],
+                    env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 return runtime
             time.sleep(0.1)
         return None
@@ -207,6 +215,9 @@ class Bench:
     def close(self):
         self.xvfb.terminate()
         self.xvfb.wait()
+        if self.keepalive:
+            self.keepalive.terminate()
+            self.keepalive.wait()
         if self.pulse:
             try:
                 with open(os.path.join(self.pulse, "pulse", "pid")) as f:

@@ -13,6 +13,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   # WAV decoding and recording
   libsndfile1-dev
+  # sound straight to the PulseAudio / PipeWire server
+  libpulse-dev
   # Arabic faces standing in for the Windows ones
   fonts-hosny-amiri fonts-noto-core
   # unit tests

@@ -8,18 +8,11 @@
 #include "platform/Logging.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QMediaDevices>
 #include <QScopeGuard>
 
 #include <limits>
-
-// Qt 6.4 gives the platform half of a QAudioSink the sink's parent as its own parent and
-// deletes it from the sink's destructor too: a sink with a parent is deleted twice when
-// that parent goes. The sinks here therefore have no parent and are deleted explicitly.
-//
-// The output runs in push mode, topped up from a timer: in pull mode the 6.4 PulseAudio
-// sink stops asking for data once its buffer is full and waits for readyRead, which a
-// source held in memory never emits.
 
 namespace course {
 namespace {
@@ -33,10 +26,15 @@ QAudioFormat int16Format(int rate, int channels)
     return f;
 }
 
-// The decoded sound as the device takes it: as it is when the device accepts that,
+// The decoded sound as the output takes it: as it is when the output accepts that,
 // otherwise converted to the device's own rate and channel count.
-PcmSound fitToDevice(const PcmSound& sound, const QAudioDevice& device)
+PcmSound fitToOutput(const PcmSound& sound, PcmRoute route)
 {
+    if (PcmOutputTakesAnyRate(route) && sound.channels >= 1 && sound.channels <= 2)
+        return sound;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return {};
     if (device.isFormatSupported(int16Format(sound.sampleRate, sound.channels)))
         return sound;
     const QAudioFormat preferred = device.preferredFormat();
@@ -53,7 +51,7 @@ qint64 bytesPerSecond(const PcmSound& s)
 
 } // namespace
 
-QtSoundDevice::QtSoundDevice(QObject* parent) : QObject(parent)
+QtSoundDevice::QtSoundDevice(PcmRoute route, QObject* parent) : QObject(parent), m_wantedRoute(route)
 {
     for (SlotState& s : m_slots) {
         s.feedTimer = new QTimer(this);
@@ -115,13 +113,20 @@ bool QtSoundDevice::isSounding(qint16 slot) const
 {
     if (slot < Music || slot > Recording)
         return false;
-    const QAudioSink* sink = m_slots[size_t(slot - 1)].sink;
-    return sink && (sink->state() == QAudio::ActiveState || sink->state() == QAudio::IdleState);
+    const PcmOutput* output = m_slots[size_t(slot - 1)].output;
+    return output && output->sounding();
+}
+
+PcmRoute QtSoundDevice::route()
+{
+    if (!m_route)
+        m_route = ResolvePcmRoute(m_wantedRoute);
+    return *m_route;
 }
 
 void QtSoundDevice::initialise()
 {
-    m_ready = QMediaDevices::defaultAudioOutput().isNull() ? 1 : 0;
+    m_ready = PcmOutputAvailable(route()) ? 0 : 1;
     if (m_ready)
         qCWarning(lcSound) << "no audio output device: sounds stay silent";
 }
@@ -132,8 +137,7 @@ void QtSoundDevice::open(SlotState& s)
     s.sound = {};
     s.file = m_fileName;
 
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    if (!PcmOutputAvailable(route()))
         return; // said once at initialise; nothing could be heard anyway
 
     QString why;
@@ -142,7 +146,7 @@ void QtSoundDevice::open(SlotState& s)
         qCWarning(lcSound) << "cannot play" << m_fileName << ":" << why;
         return;
     }
-    s.sound = fitToDevice(*decoded, device);
+    s.sound = fitToOutput(*decoded, route());
     if (s.sound.isEmpty())
         qCWarning(lcSound) << "the output device takes no 16-bit format for" << m_fileName;
 }
@@ -151,13 +155,11 @@ void QtSoundDevice::play(SlotState& s)
 {
     release(s, false);
     s.loop = m_loop;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (s.sound.isEmpty() || device.isNull())
+    if (s.sound.isEmpty())
         return;
 
-    auto* sink = new QAudioSink(device, int16Format(s.sound.sampleRate, s.sound.channels));
-    sink->setBufferSize(int(bytesPerSecond(s.sound) * kBufferMs / 1000));
-    s.sink = sink;
+    PcmOutput* output = makePcmOutput(route()).release();
+    s.output = output;
     s.source = new LoopingPcmSource(s.sound.samples, s.loop);
     s.source->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 
@@ -171,12 +173,31 @@ void QtSoundDevice::play(SlotState& s)
             setBusy(s, false);
         });
     }
-    connect(sink, &QAudioSink::stateChanged, this,
-            [this, &s, sink](QAudio::State state) { onSinkState(s, sink, state); });
+    // Whatever runs from the output's notifications (busy listeners included) must not
+    // delete that output.
+    connect(output, &PcmOutput::failed, this, [this, &s, output] {
+        if (output != s.output)
+            return; // an output this slot has already let go of
+        ++m_inOutputNotification;
+        auto leave = qScopeGuard([this] { --m_inOutputNotification; });
+        qCWarning(lcSound) << "audio output stopped with an error for" << s.file;
+        release(s, true);
+    });
+    connect(output, &PcmOutput::ranDry, this, [this, &s, output] {
+        if (output != s.output || !s.endTimer->isActive())
+            return;
+        ++m_inOutputNotification;
+        auto leave = qScopeGuard([this] { --m_inOutputNotification; });
+        release(s, true); // the queue ran dry after the last sample: played out
+    });
 
-    s.out = sink->start();
-    if (!s.out || (sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError)) {
-        qCWarning(lcSound) << "audio output failed to start for" << s.file << sink->error();
+    // Never a queue longer than the sound: an output that waits for a full queue before it
+    // begins (the multimedia stack's PulseAudio sink does) would never play a short one.
+    qint64 queue = bytesPerSecond(s.sound) * kBufferMs / 1000;
+    if (!s.loop)
+        queue = qMin<qint64>(queue, s.sound.samples.size());
+    if (!output->start(s.sound.sampleRate, s.sound.channels, queue)) {
+        qCWarning(lcSound) << "audio output failed to start for" << s.file;
         release(s, false);
         return;
     }
@@ -184,16 +205,16 @@ void QtSoundDevice::play(SlotState& s)
     s.watchdog->start(int(qMin<qint64>(s.sound.durationMs() + kWatchdogMarginMs,
                                        std::numeric_limits<int>::max())));
     feed(s);
-    if (s.sink && !s.endTimer->isActive())
+    if (s.output && !s.endTimer->isActive())
         s.feedTimer->start();
 }
 
 void QtSoundDevice::feed(SlotState& s)
 {
-    if (!s.sink || !s.out)
+    if (!s.output)
         return;
     const qint64 frameBytes = s.sound.bytesPerFrame();
-    qint64 room = s.sink->bytesFree();
+    qint64 room = s.output->bytesFree();
     room -= room % frameBytes;
     while (room > 0) {
         if (s.pending.isEmpty()) {
@@ -203,8 +224,8 @@ void QtSoundDevice::feed(SlotState& s)
             if (s.pending.isEmpty())
                 break;
         }
-        const qint64 taken = s.out->write(s.pending);
-        if (!s.sink)
+        const qint64 taken = s.output->write(s.pending);
+        if (!s.output)
             return; // the output failed while writing and has been let go
         if (taken <= 0)
             break; // the output is full after all; try again on the next tick
@@ -215,23 +236,12 @@ void QtSoundDevice::feed(SlotState& s)
     if (s.pending.isEmpty() && s.source->atEnd() && !s.endTimer->isActive()) {
         // Everything is queued: the slot ends when the queue has played out.
         s.feedTimer->stop();
-        const qint64 queued = qMax<qint64>(0, s.sink->bufferSize() - s.sink->bytesFree());
-        s.endTimer->start(int(queued * 1000 / bytesPerSecond(s.sound)) + 20);
-    }
-}
-
-void QtSoundDevice::onSinkState(SlotState& s, QAudioSink* sink, QAudio::State state)
-{
-    if (sink != s.sink)
-        return; // a sink this slot has already let go of
-    // Whatever runs from here on (busy listeners included) must not delete this sink.
-    ++m_inSinkNotification;
-    auto leave = qScopeGuard([this] { --m_inSinkNotification; });
-    if (state == QAudio::StoppedState && sink->error() != QAudio::NoError) {
-        qCWarning(lcSound) << "audio output stopped with an error for" << s.file << sink->error();
-        release(s, true);
-    } else if (state == QAudio::IdleState && s.endTimer->isActive()) {
-        release(s, true); // the queue ran dry after the last sample: played out
+        s.output->finish();
+        const qint64 queued = qMax<qint64>(0, s.output->bufferSize() - s.output->bytesFree());
+        // An output that reports the last sample heard ends the slot itself; the timer then
+        // only guards against that word never coming.
+        const int queuedMs = int(queued * 1000 / bytesPerSecond(s.sound));
+        s.endTimer->start(queuedMs + (s.output->reportsEnd() ? kWatchdogMarginMs : 20));
     }
 }
 
@@ -253,16 +263,15 @@ void QtSoundDevice::release(SlotState& s, bool deferred)
     s.endTimer->stop();
     s.watchdog->stop();
     s.pending.clear();
-    s.out = nullptr;
-    if (s.sink || s.source) {
-        if (s.sink)
-            s.sink->disconnect(this);
+    if (s.output || s.source) {
+        if (s.output)
+            s.output->disconnect(this);
         if (s.source)
             s.source->disconnect(this);
-        m_retired.push_back({s.sink, s.source});
-        s.sink = nullptr;
+        m_retired.push_back({s.output, s.source});
+        s.output = nullptr;
         s.source = nullptr;
-        if (deferred || m_inSinkNotification > 0)
+        if (deferred || m_inOutputNotification > 0)
             QMetaObject::invokeMethod(this, &QtSoundDevice::disposeRetired, Qt::QueuedConnection);
         else
             disposeRetired();
@@ -275,10 +284,7 @@ void QtSoundDevice::disposeRetired()
     std::vector<Retired> retired;
     retired.swap(m_retired);
     for (const Retired& r : retired) {
-        if (r.sink) {
-            r.sink->stop();
-            delete r.sink;
-        }
+        delete r.output;
         delete r.source;
     }
 }

@@ -4,14 +4,14 @@
 // (music under narration and under the recording's playback).
 #include "platform/SoundDevice.h"
 #include "platform/audio/PcmSound.h"
+#include "platform/media/PcmOutput.h"
 
-#include <QAudioSink>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace course {
@@ -21,7 +21,7 @@ class LoopingPcmSource;
 class QtSoundDevice : public QObject, public SoundDevice {
     Q_OBJECT
 public:
-    explicit QtSoundDevice(QObject* parent = nullptr);
+    explicit QtSoundDevice(PcmRoute route = PcmRoute::Best, QObject* parent = nullptr);
     ~QtSoundDevice() override;
 
     void setOutput(int value) override { m_output = value; }
@@ -56,33 +56,34 @@ private:
         QString file;     // for diagnostics
         bool loop = false;
         bool busy = false;
-        QAudioSink* sink = nullptr;  // owned; Qt's sink must not get a parent (see .cpp)
-        QPointer<QIODevice> out;     // the sink's input, owned by the sink
+        PcmOutput* output = nullptr; // owned
         LoopingPcmSource* source = nullptr;
-        QByteArray pending;          // read from the source but not yet taken by the sink
+        QByteArray pending;          // read from the source but not yet taken by the output
         QTimer* feedTimer = nullptr; // tops the output up while the file is being written
         QTimer* endTimer = nullptr;  // everything written: fires when the queue has played
         QTimer* watchdog = nullptr;
     };
     struct Retired {
-        QAudioSink* sink;
+        PcmOutput* output;
         LoopingPcmSource* source;
     };
 
     SlotState& current() { return m_slots[size_t(m_slot - 1)]; }
     qint16 indexOf(const SlotState& s) const { return qint16(&s - m_slots.data() + 1); }
 
+    PcmRoute route();
     void initialise();
     void open(SlotState& s);
     void play(SlotState& s);
     void feed(SlotState& s);
     void setBusy(SlotState& s, bool busy);
-    // Ends the slot's output. From inside the sink's own notifications the sink is
+    // Ends the slot's output. From inside the output's own notifications the output is
     // disposed of later, once control is back in the event loop.
     void release(SlotState& s, bool deferred);
     void disposeRetired();
-    void onSinkState(SlotState& s, QAudioSink* sink, QAudio::State state);
 
+    const PcmRoute m_wantedRoute;
+    std::optional<PcmRoute> m_route; // found at the first need
     std::array<SlotState, 3> m_slots;
     std::vector<Retired> m_retired;
     qint16 m_slot = Narration;
@@ -92,7 +93,7 @@ private:
     qint16 m_ready = 1;
     bool m_shutDown = false;
     bool m_destroying = false;
-    int m_inSinkNotification = 0;
+    int m_inOutputNotification = 0;
 };
 
 } // namespace course

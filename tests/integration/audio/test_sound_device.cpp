@@ -6,10 +6,12 @@
 #include "platform/media/QtSoundDevice.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+using course::PcmRoute;
 using course::QtSoundDevice;
 using course::SoundDevice;
 
@@ -135,6 +137,59 @@ TEST_F(WithServerSound, ReplayingASlotRestartsIt)
     EXPECT_EQ(busy(SoundDevice::Narration), 1);
     EXPECT_TRUE(audiotest::waitFor([&] { return busy(SoundDevice::Narration) == 0; },
                                    400 + QtSoundDevice::kWatchdogMarginMs + kSlackMs));
+}
+
+// What reaches the speakers, recorded from the server's monitor of the null sink: every
+// sound is heard whole, one shorter than the output's queue included, and its slot is free
+// only once its last sample has been played. (The multimedia stack's sink on this server,
+// the route where there is no server to reach directly, plays a sound shorter than its
+// queue only in part: it is not asked to here.)
+TEST(WithServerHeard, EverySoundIsHeardWholeBeforeItsSlotFrees)
+{
+    ASSERT_EQ(audiotest::expectedServer(), "server");
+    EXPECT_EQ(course::ResolvePcmRoute(PcmRoute::Best), PcmRoute::Server);
+    QTemporaryDir dir;
+    struct Case {
+        PcmRoute route;
+        double seconds;
+    };
+    for (const Case c : {Case{PcmRoute::Best, 1.2}, Case{PcmRoute::Best, 0.15}, Case{PcmRoute::QtSink, 1.2}}) {
+        const QString what = QStringLiteral("route %1, %2 s").arg(int(c.route)).arg(c.seconds);
+        SCOPED_TRACE(what.toStdString());
+        const QString path = dir.filePath(QStringLiteral("tone.wav"));
+        ASSERT_TRUE(audiotest::writeTone(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, c.seconds));
+
+        QProcess monitor;
+        monitor.start(QStringLiteral("parec"), {"--device=nullsink.monitor", "--raw", "--format=s16le",
+                                                "--rate=8000", "--channels=1", "--latency-msec=20"});
+        ASSERT_TRUE(monitor.waitForStarted());
+        // Under way once the first (silent) samples come in.
+        ASSERT_TRUE(audiotest::waitFor([&] { return monitor.bytesAvailable() > 800; }, kSlackMs * 2));
+
+        QtSoundDevice device(c.route);
+        device.setOutput(2);
+        device.action(SoundDevice::Initialise);
+        device.selectSlot(SoundDevice::Narration);
+        device.setFileName(path);
+        device.action(SoundDevice::Open);
+        device.action(SoundDevice::Play);
+        EXPECT_TRUE(audiotest::waitFor([&] { return device.busyStatus() == 0; },
+                                       int(c.seconds * 1000) + QtSoundDevice::kWatchdogMarginMs + kSlackMs));
+        audiotest::runEventsFor(400); // whatever was still queued would have played by now
+        monitor.terminate();
+        ASSERT_TRUE(monitor.waitForFinished());
+
+        const QByteArray pcm = monitor.readAllStandardOutput();
+        const auto* samples = reinterpret_cast<const qint16*>(pcm.constData());
+        qint64 loud = 0;
+        for (qsizetype i = 0; i < pcm.size() / 2; ++i)
+            loud += std::abs(samples[i]) > 1000;
+        const double heardMs = double(loud) / 8.0; // 8 samples a millisecond
+        // The tone is above the threshold for 92 % of its samples; the recording's own
+        // edges take a little.
+        EXPECT_GT(heardMs, c.seconds * 1000 * 0.8);
+        EXPECT_LT(heardMs, c.seconds * 1000 * 1.05);
+    }
 }
 
 // ----- files that cannot play, with or without a server ---------------------------------
