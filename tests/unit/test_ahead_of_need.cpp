@@ -1,6 +1,8 @@
 // Skins decoded ahead of need: which screens are one press away, and which skins they wear.
 #include "shell/screens/Globals.h"
+#include "shell/screens/Navigator.h"
 #include "shell/stage/AheadOfNeed.h"
+#include "shell/stage/Skin.h"
 #include "support/TestPlatform.h"
 
 namespace course {
@@ -61,6 +63,28 @@ TEST_F(AheadOfNeedTest, SkinsComeFromEachScreensOwnNeeds)
     for (const Case& c : cases)
         EXPECT_TRUE(SkinsOfScreen(c.screen).contains(DataRoot + "Skn\\" + c.skin)) << c.screen;
     EXPECT_TRUE(SkinsOfScreen("frm_sndeffect").isEmpty());
+}
+
+// A skin is parsed once while something uses it and given back when nothing does; the
+// pointer resting on a button keeps the skin of the screen it opens.
+TEST_F(AheadOfNeedTest, SkinsStayWhileUsedAndGoWhenNothingHoldsThem)
+{
+    useMiniTree();
+    const QString skin = DataRoot + "Skn\\Main.skn";
+    std::weak_ptr<const SkinDocument> seen;
+    {
+        const auto doc = LoadSkinDocument(skin);
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(LoadSkinDocument(skin), doc);
+        seen = doc;
+    }
+    EXPECT_TRUE(seen.expired());
+
+    Screen* lesson = Navigator::instance().screen(QStringLiteral("Frm_Hega"));
+    ASSERT_TRUE(lesson);
+    DecodeForButton(*lesson, QStringLiteral("ButExit")); // the way back to the menu
+    seen = LoadSkinDocument(skin);
+    EXPECT_FALSE(seen.expired());
 }
 
 } // namespace
