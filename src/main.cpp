@@ -1,4 +1,5 @@
 // arabic-course: a narrated Arabic course for young children.
+#include "platform/FreedMemory.h"
 #include "platform/FakeSoundDevice.h"
 #include "platform/Platform.h"
 #include "platform/QtScheduler.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
 {
     if (const std::optional<int> code = RunTerminalTool(argc, argv, QStringLiteral(COURSE_VERSION)))
         return *code;
+    ReturnLargeBlocksWhenFreed();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("arabic-course"));
     QApplication::setApplicationVersion(QStringLiteral(COURSE_VERSION));

@@ -8,6 +8,7 @@
 #include "shell/screens/Widget.h"
 #include "shell/stage/ArabicText.h"
 #include "shell/stage/Skin.h"
+#include "platform/FreedMemory.h"
 
 #include <QHash>
 
@@ -50,11 +51,12 @@ void warmTextFaces()
     warm = true;
     QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&scratch);
-    for (const char* face : {"Simplified Arabic", "Arabic Transparent", "Times New Roman"})
-        for (const bool bold : {false, true}) {
-            p.setFont(fontFor(FontSpec{QString::fromLatin1(face), 20, bold}));
-            p.drawText(QPointF(0, 6), QStringLiteral("أبجد ١٢٣ abc"));
-        }
+    // The screens write almost everything in bold: each face warmed costs memory for the
+    // rest of the day, so only those.
+    for (const char* face : {"Simplified Arabic", "Arabic Transparent", "Times New Roman"}) {
+        p.setFont(fontFor(FontSpec{QString::fromLatin1(face), 20, true}));
+        p.drawText(QPointF(0, 6), QStringLiteral("أبجد ١٢٣ abc"));
+    }
 }
 
 struct Plan {
@@ -111,10 +113,14 @@ QTimer& turn()
             }
             if (!p.queue.isEmpty() && p.bytes < kAheadBytes)
                 hold(p, LoadSkinDocument(p.queue.takeFirst()));
-            if (!p.queue.isEmpty() && p.bytes < kAheadBytes)
+            if (!p.queue.isEmpty() && p.bytes < kAheadBytes) {
                 turn().start(kBetweenMs);
-            else
+            } else {
+                // The plan is complete: what the last screen used and this one does not
+                // is free now, and goes back to the system.
                 p.previous.clear();
+                ReturnFreedMemory();
+            }
         });
         return timer;
     }();
