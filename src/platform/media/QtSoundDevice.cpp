@@ -173,22 +173,15 @@ void QtSoundDevice::play(SlotState& s)
             setBusy(s, false);
         });
     }
-    // Whatever runs from the output's notifications (busy listeners included) must not
-    // delete that output.
     connect(output, &PcmOutput::failed, this, [this, &s, output] {
-        if (output != s.output)
-            return; // an output this slot has already let go of
-        ++m_inOutputNotification;
-        auto leave = qScopeGuard([this] { --m_inOutputNotification; });
-        qCWarning(lcSound) << "audio output stopped with an error for" << s.file;
-        release(s, true);
+        if (output == s.output) {
+            qCWarning(lcSound) << "audio output stopped with an error for" << s.file;
+            endFromOutput(s);
+        }
     });
     connect(output, &PcmOutput::ranDry, this, [this, &s, output] {
-        if (output != s.output || !s.endTimer->isActive())
-            return;
-        ++m_inOutputNotification;
-        auto leave = qScopeGuard([this] { --m_inOutputNotification; });
-        release(s, true); // the queue ran dry after the last sample: played out
+        if (output == s.output && s.endTimer->isActive())
+            endFromOutput(s); // the queue ran dry after the last sample: played out
     });
 
     // Never a queue longer than the sound: an output that waits for a full queue before it
@@ -243,6 +236,15 @@ void QtSoundDevice::feed(SlotState& s)
         const int queuedMs = int(queued * 1000 / bytesPerSecond(s.sound));
         s.endTimer->start(queuedMs + (s.output->reportsEnd() ? kWatchdogMarginMs : 20));
     }
+}
+
+void QtSoundDevice::endFromOutput(SlotState& s)
+{
+    // Whatever runs from here on (busy listeners included) must not delete the output
+    // whose notification this is.
+    ++m_inOutputNotification;
+    auto leave = qScopeGuard([this] { --m_inOutputNotification; });
+    release(s, true);
 }
 
 void QtSoundDevice::setBusy(SlotState& s, bool busy)

@@ -81,6 +81,8 @@ private:
     // disposed of later, once control is back in the event loop.
     void release(SlotState& s, bool deferred);
     void disposeRetired();
+    // Ends the slot from inside its output's own notification (failure or end).
+    void endFromOutput(SlotState& s);
 
     const PcmRoute m_wantedRoute;
     std::optional<PcmRoute> m_route; // found at the first need
