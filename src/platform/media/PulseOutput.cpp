@@ -171,9 +171,11 @@ bool PulseOutput::start(int sampleRate, int channels, qint64 bufferBytes)
     // wakes the program, and small ones would wake it dozens of times a second.
     attr.minreq = uint32_t(bufferBytes / 4);
     attr.fragsize = uint32_t(-1);
-    // The latency asked for is the whole of it, queue and device: a new sound is then heard
-    // promptly even on a device that cannot take back what it already holds.
-    if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+    // The queue only: asking the server to fit the device's latency to it as well makes it
+    // reconfigure the device, which held every new sound (and the program) back by a
+    // tenth of a second. The server's word that a stream has drained says when the last
+    // sample is safely out, whatever the device holds.
+    if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
         qCWarning(lcSound) << "the sound server refused a stream:" << pa_strerror(pa_context_errno(m_server->context()));
         return false;
     }
