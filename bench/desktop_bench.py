@@ -292,7 +292,10 @@ def handovers(bench, bindir):
 
 
 def songs_visit(bench, bindir):
-    script = "wait 3000\npress ButSet\nwait 10000\npress ButExit\nwait 600000\n"
+    # The press comes once the figures before the visit are taken (2 s, then the idle
+    # sample), with a margin.
+    before_ms = int((2 + bench.args.idle_seconds + 2) * 1000)
+    script = f"wait {before_ms}\npress ButSet\nwait 10000\npress ButExit\nwait 600000\n"
     run = bench.course(bindir, "--screen", "Frm_Main", script=script)
     out = {}
     try:
