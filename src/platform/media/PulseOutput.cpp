@@ -151,13 +151,13 @@ bool PulseOutput::start(int sampleRate, int channels, qint64 bufferBytes)
     m_server = PulseConnection::get();
     if (!m_server)
         return false;
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(sampleRate), uint8_t(channels)};
-    if (!pa_sample_spec_valid(&spec)) {
+    const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(sampleRate), uint8_t(channels)};
+    if (!pa_sample_spec_valid(&format)) {
         qCWarning(lcSound) << "the sound server takes no" << sampleRate << "Hz," << channels << "channels";
         return false;
     }
     PulseConnection::Lock lock(*m_server);
-    m_stream = pa_stream_new(m_server->context(), "Arabic course", &spec, nullptr);
+    m_stream = pa_stream_new(m_server->context(), "Arabic course", &format, nullptr);
     if (!m_stream) {
         qCWarning(lcSound) << "the sound server made no stream:" << pa_strerror(pa_context_errno(m_server->context()));
         return false;
