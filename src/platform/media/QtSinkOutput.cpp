@@ -14,6 +14,15 @@
 
 namespace course {
 
+QAudioFormat Int16AudioFormat(int rate, int channels)
+{
+    QAudioFormat format;
+    format.setSampleRate(rate);
+    format.setChannelCount(channels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
 QtSinkOutput::~QtSinkOutput()
 {
     if (m_sink) {
@@ -28,11 +37,7 @@ bool QtSinkOutput::start(int sampleRate, int channels, qint64 bufferBytes)
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return false;
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    m_sink = new QAudioSink(device, format);
+    m_sink = new QAudioSink(device, Int16AudioFormat(sampleRate, channels));
     m_sink->setBufferSize(int(bufferBytes));
     connect(m_sink, &QAudioSink::stateChanged, this, &QtSinkOutput::onState);
     m_in = m_sink->start();

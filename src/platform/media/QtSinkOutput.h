@@ -7,6 +7,9 @@
 
 namespace course {
 
+// Interleaved signed 16-bit samples at `rate`, in `channels` channels.
+QAudioFormat Int16AudioFormat(int rate, int channels);
+
 class QtSinkOutput : public PcmOutput {
     Q_OBJECT
 public:

@@ -4,11 +4,11 @@
 #include "platform/Scheduler.h"
 #include "platform/media/LoopingPcmSource.h"
 #include "platform/media/PcmConvert.h"
+#include "platform/media/QtSinkOutput.h"
 #include "platform/audio/WavDecoder.h"
 #include "platform/Logging.h"
 
 #include <QAudioDevice>
-#include <QAudioFormat>
 #include <QMediaDevices>
 #include <QScopeGuard>
 
@@ -16,15 +16,6 @@
 
 namespace course {
 namespace {
-
-QAudioFormat int16Format(int rate, int channels)
-{
-    QAudioFormat f;
-    f.setSampleRate(rate);
-    f.setChannelCount(channels);
-    f.setSampleFormat(QAudioFormat::Int16);
-    return f;
-}
 
 // The decoded sound as the output takes it: as it is when the output accepts that,
 // otherwise converted to the device's own rate and channel count.
@@ -35,11 +26,11 @@ PcmSound fitToOutput(const PcmSound& sound, PcmRoute route)
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return {};
-    if (device.isFormatSupported(int16Format(sound.sampleRate, sound.channels)))
+    if (device.isFormatSupported(Int16AudioFormat(sound.sampleRate, sound.channels)))
         return sound;
     const QAudioFormat preferred = device.preferredFormat();
     const int channels = qBound(1, preferred.channelCount(), 2);
-    if (!device.isFormatSupported(int16Format(preferred.sampleRate(), channels)))
+    if (!device.isFormatSupported(Int16AudioFormat(preferred.sampleRate(), channels)))
         return {};
     return convertPcm(sound, preferred.sampleRate(), channels);
 }
