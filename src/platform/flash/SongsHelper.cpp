@@ -1,6 +1,6 @@
 // arabic-course-songs: the songs' player in a process of its own. The course starts it when
 // the songs screen opens and ends it when the screen goes, so the web engine (its libraries,
-// its GL context and its helper processes) never lives in the course's own process.
+// its threads and its memory) never lives in the course's own process.
 //
 // Usage: arabic-course-songs --parent WINDOW-ID --size WxH [--mute]
 // Commands on standard input, one a line (UTF-8):
@@ -86,6 +86,27 @@ QSize parseSize(const QString& text)
     return QSize(wh[0].toInt(), wh[1].toInt()).boundedTo(QSize(8192, 8192)).expandedTo(QSize(1, 1));
 }
 
+// The engine set up for a player that must show a song soon after the child opens the
+// songs, on small machines:
+// - one process: the page and the sound service run as threads of this program instead
+//   of processes forked and connected first (about 0.3 s here);
+// - Ruffle's hot WebAssembly functions are optimised only after a longer warm-up, so the
+//   optimiser does not take both cores while the player starts (it halves the time from
+//   Ruffle's code being ready to the movie's first frame);
+// - Qt Quick draws in software: no OpenGL context (Mesa and LLVM) for a canvas player.
+// Whoever sets these already keeps their own.
+void tuneEngineForQuickStart()
+{
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--single-process"))
+        flags += " --single-process";
+    if (!flags.contains("--js-flags"))
+        flags += " --js-flags=--wasm-tiering-budget=20000000";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,6 +115,7 @@ int main(int argc, char** argv)
     // Ends with the course even when the course is killed.
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
 #endif
+    tuneEngineForQuickStart();
     prepareFlashBeforeApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("arabic-course"));

@@ -14,7 +14,9 @@
     return new Promise(function (resolve, reject) {
       const xhr = new XMLHttpRequest();
       xhr.open(method, url.href);
-      xhr.responseType = "arraybuffer";
+      // A blob stays in the engine's own storage: the 14 MB of WebAssembly are not copied
+      // into the page's memory before the compiler reads them (about 0.1 s).
+      xhr.responseType = "blob";
       xhr.onload = function () {
         const status = xhr.status || 200;
         if (status < 200 || status > 599)
@@ -30,6 +32,11 @@
     });
   };
 })();
+
+// Ruffle copies its 14 MB of WebAssembly through a stream of its own only to move the
+// loading bar, which the course hides; without this constructor it gives the response
+// straight to the compiler.
+delete window.ReadableStreamDefaultController;
 
 // Remember the sound output Ruffle opens, so that diagnostics can tell whether it runs.
 (function () {
