@@ -291,18 +291,25 @@ def handovers(bench, bindir):
     return cold, warm
 
 
-def songs_visit(bench, bindir):
+def songs_visit(bench, bindir, words_first=False):
+    """With words_first, the "before" figures are taken after a visit to the dictionary:
+    the first screen with words loads the text stack (fonts, shaping), which the menu never
+    draws, so what stays after the songs is then the songs' own."""
     # The press comes once the figures before the visit are taken (2 s, then the idle
     # sample), with a margin.
     before_ms = int((2 + bench.args.idle_seconds + 2) * 1000)
-    script = f"wait {before_ms}\npress ButSet\nwait 10000\npress ButExit\nwait 600000\n"
+    words = "wait 1500\npress ButDict\nwait 4000\npress ButExit\n" if words_first else ""
+    script = f"{words}wait {before_ms}\npress ButSet\nwait 10000\npress ButExit\nwait 600000\n"
     run = bench.course(bindir, "--screen", "Frm_Main", script=script)
     out = {}
     try:
         run.first_paint_ms()
+        i = 0
+        if words_first:
+            _, i = run.wait_line(r"hand-over Frm_\w+ -> Frm_Main", timeout=30)
         time.sleep(2)
         out["before"] = memory_mb(run.proc.pid) + (idle_cpu_percent(run.proc.pid, bench.args.idle_seconds),)
-        m, i = run.wait_line(r"hand-over Frm_Main -> Frm_Set", timeout=30)
+        m, i = run.wait_line(r"hand-over Frm_Main -> Frm_Set", timeout=30, start=i)
         time.sleep(6)
         out["during"] = memory_mb(run.proc.pid) + (float("nan"),)
         m, i = run.wait_line(r"hand-over Frm_Set -> Frm_Main", timeout=30, start=i)
@@ -370,12 +377,13 @@ def main():
                 sys.stdout.flush()
         if "songs" in parts:
             print("== a visit to the songs: RSS MB, PSS MB, processes, idle CPU % (menu)")
-            for name, bindir in builds:
-                out = songs_visit(bench, bindir)
+            for (name, bindir), words_first in [(b, w) for b in builds for w in (False, True)]:
+                out = songs_visit(bench, bindir, words_first)
+                label = name + (" (the dictionary visited first)" if words_first else "")
                 for when in ("before", "during", "after"):
                     if when in out:
                         rss, pss, n, cpu = out[when]
-                        print(f"  {name} {when:7} {rss:7.1f} {pss:7.1f} {n:4d} {fmt(cpu):>6}")
+                        print(f"  {label} {when:7} {rss:7.1f} {pss:7.1f} {n:4d} {fmt(cpu):>6}")
                 sys.stdout.flush()
     finally:
         bench.close()
