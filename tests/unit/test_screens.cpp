@@ -41,11 +41,13 @@ public:
     int activations = 0;
     int ticks = 0;
     int setByLoad = 0;
+    int designs = 0;
     QString kept; // the load handler leaves it alone
 
 protected:
     void design(Design& d) override
     {
+        ++designs;
         Widget& label = d.add(WidgetKind::EffectLabel, QStringLiteral("Caption1"), -1, QRect(600, 900, 3000, 700));
         label.setCaption(QStringLiteral("design caption"));
         d.array(WidgetKind::EffectLabel, QStringLiteral("Item"), 1, [](Widget& w, int) {
@@ -110,6 +112,23 @@ TEST_F(ScreensTest, UnloadKeepsMembersAndReloadGivesTheDesignBack)
     EXPECT_TRUE(fresh.visible);
     EXPECT_FALSE(a().w(QStringLiteral("Timer2")).isEnabled());
     EXPECT_EQ(a().w(QStringLiteral("Timer2")).interval(), 1000);
+}
+
+// The pointer on a button makes the design of the screen it opens, ahead of the press.
+TEST_F(ScreensTest, PreparingTheDesignNeitherLoadsTheScreenNorTouchesALoadedOne)
+{
+    a().prepareDesign();
+    EXPECT_EQ(a().designs, 1);
+    EXPECT_FALSE(a().isLoaded());
+    EXPECT_EQ(a().loads, 0);
+
+    ShowScreen(a());
+    EXPECT_EQ(a().loads, 1);
+    a().w(QStringLiteral("Caption1")).setCaption(QStringLiteral("changed at run time"));
+    const int designs = a().designs;
+    a().prepareDesign();
+    EXPECT_EQ(a().designs, designs);
+    EXPECT_EQ(a().w(QStringLiteral("Caption1")).caption(), QStringLiteral("changed at run time"));
 }
 
 TEST_F(ScreensTest, HandingOverShowsTheNextScreenThenUnloadsTheCurrentOne)

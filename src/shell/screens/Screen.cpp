@@ -103,6 +103,14 @@ void Screen::dropWidgets()
         EventScope::retire(old);
 }
 
+void Screen::prepareDesign()
+{
+    if (loaded_ || !widgets_.empty())
+        return;
+    buildWidgets(false);
+    dropWidgets();
+}
+
 Widget* Screen::find(const QString& name, int index)
 {
     if (widgets_.empty() && !loaded_)

@@ -77,6 +77,11 @@ public:
     // coming a few milliseconds late, such as starting the background music.
     void afterFirstPicture(std::function<void()> fn);
 
+    // Makes the design once without loading the screen, and lets it go: what a design
+    // makes at its first use (pictures drawn in code, the faces they write with) is then
+    // ready when the screen opens. Nothing for a loaded screen.
+    void prepareDesign();
+
     SkinState& skin() { return skin_; }
     // The screen's facts record; an empty one for a screen made from a bare name.
     const ScreenFacts& facts() const { return *facts_; }

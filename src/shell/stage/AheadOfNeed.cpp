@@ -11,6 +11,7 @@
 #include "platform/FreedMemory.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -148,6 +149,14 @@ void DecodeForButton(const Screen& s, const QString& element)
     warmTextFaces();
     for (const QString& skin : SkinsOfScreen(target))
         hold(plan(), LoadSkinDocument(skin)); // cached: nothing to do the second time
+    // Once is enough: what a design draws in code stays drawn. (A content picture a design
+    // names is decoded and let go again; the plan's idle turns are for those.)
+    static QSet<QString> prepared;
+    if (!prepared.contains(target)) {
+        prepared.insert(target);
+        if (Screen* next = Navigator::instance().screen(target))
+            next->prepareDesign();
+    }
 }
 
 QStringList ScreensOnePressAway(const QString& screen)
