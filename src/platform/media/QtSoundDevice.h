@@ -44,6 +44,10 @@ public:
     // ride out a busy event loop, short enough that stopping is immediate anyway.
     static constexpr int kBufferMs = 500;
     static constexpr int kFeedIntervalMs = 100;
+    // A looping sound (the background music plays on every screen) has no end to time, so
+    // it queues more and is topped up seldom: fewer wakeups while the child thinks.
+    static constexpr int kLoopBufferMs = 2000;
+    static constexpr int kLoopFeedIntervalMs = 500;
 
 signals:
     // The first samples of what `slot` plays went to the output.
