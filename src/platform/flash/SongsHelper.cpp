@@ -88,8 +88,6 @@ QSize parseSize(const QString& text)
 
 // The engine set up for a player that must show a song soon after the child opens the
 // songs, on small machines:
-// - one process: the page and the sound service run as threads of this program instead
-//   of processes forked and connected first (about 0.3 s here);
 // - Ruffle's hot WebAssembly functions are optimised only after a longer warm-up, so the
 //   optimiser does not take both cores while the player starts (it halves the time from
 //   Ruffle's code being ready to the movie's first frame);
@@ -98,8 +96,6 @@ QSize parseSize(const QString& text)
 void tuneEngineForQuickStart()
 {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--single-process"))
-        flags += " --single-process";
     if (!flags.contains("--js-flags"))
         flags += " --js-flags=--wasm-tiering-budget=20000000";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());

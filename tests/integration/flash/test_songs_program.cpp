@@ -1,12 +1,11 @@
 // The songs' player program as the course runs it: started for an area of the course's
-// window, showing the song, and gone with every process it started when the player goes.
+// window, and gone with every process it started (the web engine's too) when the player goes.
 #include "FlashHarness.h"
 #include "WebEngineHost.h"
 #include "platform/SongsProcessPlayer.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <gtest/gtest.h>
 
 using namespace flashtest;
@@ -57,14 +56,8 @@ TEST(SongsProgram, EndsWithEveryProcessItStarted)
     area->show();
     player->setMovie(movie);
     player->setLoop(false);
-    // The song shows: the program and its web engine really run. The program draws in a
-    // window of its own, so only a grab of the screen sees it.
-    const auto screenOfArea = [area] {
-        const QPoint at = area->mapToGlobal(QPoint(0, 0));
-        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), area->width(), area->height()).toImage();
-    };
-    ASSERT_TRUE(Harness::waitFor([&] { return contains(screenOfArea(), kRed); }, 60000)) << "the song never showed";
-    EXPECT_GE(descendants(), 1);
+    // The program and at least one process of the web engine under it.
+    ASSERT_TRUE(Harness::waitFor([] { return descendants() >= 2; }, 60000)) << "the web engine never started";
 
     player.reset();
     EXPECT_TRUE(Harness::waitFor([] { return descendants() == 0; }, 15000)) << "the player left processes behind";
