@@ -50,7 +50,8 @@ if(TARGET swfwriter AND TARGET arabic-course-songs)
     ${FLASH_TEST_DIR}/FlashHarness.cpp ${FLASH_TEST_DIR}/FlashHarness.h)
   target_link_libraries(songs_program_tests PRIVATE coursecore courseflash swfwriter GTest::gtest)
   add_dependencies(songs_program_tests arabic-course-songs)
-  add_test(NAME songs_program COMMAND ${flash_launcher} $<TARGET_FILE:songs_program_tests>)
+  add_test(NAME songs_program COMMAND ${FLASH_TEST_DIR}/with_private_pulse.sh
+           ${flash_launcher} $<TARGET_FILE:songs_program_tests>)
   set_tests_properties(songs_program PROPERTIES
     LABELS "flash;integration" TIMEOUT 200 RUN_SERIAL TRUE
     SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"

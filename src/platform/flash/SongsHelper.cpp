@@ -91,16 +91,23 @@ QSize parseSize(const QString& text)
 // - Ruffle's hot WebAssembly functions are optimised only after a longer warm-up, so the
 //   optimiser does not take both cores while the player starts (it halves the time from
 //   Ruffle's code being ready to the movie's first frame);
-// - Qt Quick draws in software: no OpenGL context (Mesa and LLVM) for a canvas player.
+// - the sound service runs in this process: one process fewer to start and connect before
+//   the page can open its sound output;
+// - Qt Quick draws in software, and the window system's OpenGL is not even set up (Mesa and
+//   LLVM took a tenth of a second to load): a canvas player needs neither.
 // Whoever sets these already keeps their own.
 void tuneEngineForQuickStart()
 {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--js-flags"))
         flags += " --js-flags=--wasm-tiering-budget=20000000";
+    if (!flags.contains("--disable-features"))
+        flags += " --disable-features=AudioServiceOutOfProcess";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
 } // namespace

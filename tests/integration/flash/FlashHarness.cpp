@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtEndian>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -139,6 +142,57 @@ bool contains(const QImage& image, QColor c)
             if (close(image.pixel(x, y), c.rgb(), 40))
                 return true;
     return false;
+}
+
+QImage grabScreenOver(QWidget* widget)
+{
+    const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, at.x(), at.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+namespace {
+// Root mean square of 16-bit little-endian samples, 1.0 = full scale.
+double rms(const QByteArray& pcm)
+{
+    const qsizetype n = pcm.size() / 2;
+    if (n == 0)
+        return 0;
+    double sum = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const double v = qFromLittleEndian<qint16>(pcm.constData() + 2 * i) / 32768.0;
+        sum += v * v;
+    }
+    return std::sqrt(sum / double(n));
+}
+constexpr int kListenRate = 11025;
+} // namespace
+
+ToneListener::ToneListener(const QString& source)
+{
+    parec_.start("parec", {"-d", source, "--format=s16le", "--channels=1",
+                           "--rate=" + QString::number(kListenRate), "--latency-msec=50"});
+}
+
+ToneListener::~ToneListener()
+{
+    parec_.kill();
+    parec_.waitForFinished(5000);
+}
+
+bool ToneListener::waitHeard(int limitMs)
+{
+    return Harness::waitFor([this] {
+        captured_ += parec_.readAllStandardOutput();
+        return rms(captured_.right(kListenRate)) > 0.05;
+    }, limitMs);
+}
+
+double ToneListener::level() const
+{
+    return rms(captured_);
 }
 
 } // namespace flashtest

@@ -5,6 +5,7 @@
 #include "SwfWriter.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -49,5 +50,24 @@ double differingShare(const QImage& a, const QImage& b);
 bool isUniform(const QImage& image);
 // Whether some pixel is close to `c`.
 bool contains(const QImage& image, QColor c);
+
+// What the screen shows over `widget`: also what another process draws there, in a window
+// of its own depth that only a grab of the whole screen sees.
+QImage grabScreenOver(QWidget* widget);
+
+// Listens to a sound server's source (parec) for a tone.
+class ToneListener {
+public:
+    explicit ToneListener(const QString& source);
+    ~ToneListener();
+    bool started() { return parec_.waitForStarted(10000); }
+    // Pumps events until the last half second or so is loud, or `limitMs` passes.
+    bool waitHeard(int limitMs);
+    double level() const; // of all that was heard, 1.0 = full scale
+
+private:
+    QProcess parec_;
+    QByteArray captured_;
+};
 
 } // namespace flashtest

@@ -4,30 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QProcess>
-#include <QtEndian>
-
-#include <cmath>
 
 using namespace flashtest;
 
 namespace {
 
 const QColor kRed(220, 20, 30), kBlue(20, 40, 220);
-
-// Root mean square of 16-bit little-endian samples, 1.0 = full scale.
-double rms(const QByteArray& pcm)
-{
-    const qsizetype n = pcm.size() / 2;
-    if (n == 0)
-        return 0;
-    double sum = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const double v = qFromLittleEndian<qint16>(pcm.constData() + 2 * i) / 32768.0;
-        sum += v * v;
-    }
-    return std::sqrt(sum / double(n));
-}
 
 class FlashPlayerTest : public ::testing::Test {
 protected:
@@ -119,21 +101,13 @@ TEST_F(FlashPlayerTest, SoundReachesTheAudioOutput)
     const QString monitor = qEnvironmentVariable("FLASH_TEST_MONITOR");
     if (monitor.isEmpty())
         GTEST_SKIP() << "no private sound server";
-    QProcess parec;
-    parec.start("parec", {"-d", monitor, "--format=s16le", "--channels=1", "--rate=11025", "--latency-msec=50"});
-    ASSERT_TRUE(parec.waitForStarted(10000));
+    ToneListener listener(monitor);
+    ASSERT_TRUE(listener.started());
     h->player().setMovie(song("tone.swf", kRed, swf::MovingShape::Circle, 8));
     h->player().setLoop(false);
     ASSERT_TRUE(h->waitLoaded(60000));
-
-    QByteArray captured;
-    const bool heard = h->waitFor([&] {
-        captured += parec.readAllStandardOutput();
-        return rms(captured.right(11025)) > 0.05; // the last half second or so
-    }, 20000);
-    parec.kill();
-    parec.waitForFinished(5000);
-    EXPECT_TRUE(heard) << "the song's tone never reached the sound card; level " << rms(captured);
+    const bool heard = listener.waitHeard(20000);
+    EXPECT_TRUE(heard) << "the song's tone never reached the sound card; level " << listener.level();
 }
 
 TEST_F(FlashPlayerTest, NewSongReplacesThePlayingOneWithoutOverlap)

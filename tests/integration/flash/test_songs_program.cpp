@@ -1,5 +1,6 @@
 // The songs' player program as the course runs it: started for an area of the course's
-// window, and gone with every process it started (the web engine's too) when the player goes.
+// window, the song shown there and heard, and gone with every process it started (the web
+// engine's too) when the player goes.
 #include "FlashHarness.h"
 #include "WebEngineHost.h"
 #include "platform/SongsProcessPlayer.h"
@@ -37,19 +38,26 @@ int descendants()
     return n;
 }
 
-TEST(SongsProgram, EndsWithEveryProcessItStarted)
+TEST(SongsProgram, PlaysInsideTheCoursesWindowAndEndsWithEveryProcessItStarted)
 {
     if (course::flash::findRuffleDir().isEmpty())
         GTEST_SKIP() << "Ruffle is not installed";
     const QString program = course::SongsProcessPlayer::findProgram();
     ASSERT_FALSE(program.isEmpty()) << "arabic-course-songs is not beside the tests";
     QTemporaryDir dir;
-    const QString movie = writeFile(dir, "a.swf", swf::writeSong(movingSong(kRed, swf::MovingShape::Circle, 6, false)));
+    const QString movie = writeFile(dir, "a.swf", swf::writeSong(movingSong(kRed, swf::MovingShape::Circle, 8, true)));
+    // Run by with_private_pulse.sh, which names the monitor of its own silent sound card.
+    const QString monitor = qEnvironmentVariable("FLASH_TEST_MONITOR");
+    std::unique_ptr<ToneListener> listener;
+    if (!monitor.isEmpty()) {
+        listener = std::make_unique<ToneListener>(monitor);
+        ASSERT_TRUE(listener->started());
+    }
 
     QWidget window;
     window.resize(kWidth + 40, kHeight + 40);
     window.show();
-    auto player = std::make_unique<course::SongsProcessPlayer>(program, true);
+    auto player = std::make_unique<course::SongsProcessPlayer>(program, false);
     QWidget* area = player->view();
     area->setParent(&window);
     area->setGeometry(20, 20, kWidth, kHeight);
@@ -58,6 +66,13 @@ TEST(SongsProgram, EndsWithEveryProcessItStarted)
     player->setLoop(false);
     // The program and at least one process of the web engine under it.
     ASSERT_TRUE(Harness::waitFor([] { return descendants() >= 2; }, 60000)) << "the web engine never started";
+    EXPECT_TRUE(Harness::waitFor([&] { return contains(grabScreenOver(area), kRed); }, 60000))
+        << "the song never showed in the course's window";
+    if (listener) {
+        EXPECT_TRUE(listener->waitHeard(20000)) << "the song's tone never reached the sound card; level "
+                                                << listener->level();
+        listener.reset(); // the listener is a process of this test too
+    }
 
     player.reset();
     EXPECT_TRUE(Harness::waitFor([] { return descendants() == 0; }, 15000)) << "the player left processes behind";

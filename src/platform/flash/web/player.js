@@ -29,6 +29,9 @@
       };
       xhr.onerror = function () { reject(new TypeError("Failed to fetch " + url.href)); };
       xhr.send();
+      // The compiler is about to keep the page waiting: the time to start the sound.
+      if (url.pathname.endsWith(".wasm"))
+        setTimeout(function () { course.readySound(); }, 0);
     });
   };
 })();
@@ -37,6 +40,17 @@
 // loading bar, which the course hides; without this constructor it gives the response
 // straight to the compiler.
 delete window.ReadableStreamDefaultController;
+
+const course = {
+  audio: null,
+  player: null,
+  stopTimer: 0,
+  startedAt: 0,
+  duration: 0,   // seconds of one pass, from the movie's metadata
+  loaded: false,
+  ruffleMissing: false,
+  readySound: function () {},
+};
 
 // Remember the sound output Ruffle opens, so that diagnostics can tell whether it runs.
 (function () {
@@ -49,17 +63,15 @@ delete window.ReadableStreamDefaultController;
       course.audio = this;
     }
   };
+  // The first sound output of a page starts the engine's sound service: tens of
+  // milliseconds that block the page. Ruffle opens its output only after its WebAssembly is
+  // compiled, on the way to the first frame; one opened and closed while the compiler works
+  // leaves the service ready for it.
+  course.readySound = function () {
+    if (!course.audio)
+      new Real().close().catch(function () {});
+  };
 })();
-
-const course = {
-  audio: null,
-  player: null,
-  stopTimer: 0,
-  startedAt: 0,
-  duration: 0,   // seconds of one pass, from the movie's metadata
-  loaded: false,
-  ruffleMissing: false,
-};
 
 function courseRuffleMissing() {
   course.ruffleMissing = true;
