@@ -68,8 +68,13 @@ const course = {
   // compiled, on the way to the first frame; one opened and closed while the compiler works
   // leaves the service ready for it.
   course.readySound = function () {
-    if (!course.audio)
+    if (course.audio)
+      return;
+    try {
       new Real().close().catch(function () {});
+    } catch (e) {
+      // Ruffle will meet the same and play without sound.
+    }
   };
 })();
 
