@@ -56,6 +56,11 @@ if(TARGET swfwriter AND TARGET arabic-course-songs)
     LABELS "flash;integration" TIMEOUT 200 RUN_SERIAL TRUE
     SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
     ENVIRONMENT "ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0")
+  # The program's window goes inside the test's, and only a real (virtual) X screen shows
+  # it: not the offscreen platform the rest of the suite runs on.
+  if(XVFB_RUN)
+    set_property(TEST songs_program APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+  endif()
   add_test(NAME course_without_web_engine
            COMMAND sh -c "! ldd \"$1\" | grep -i webengine" sh $<TARGET_FILE:arabic-course>)
   set_tests_properties(course_without_web_engine PROPERTIES LABELS integration)
