@@ -292,9 +292,9 @@ def handovers(bench, bindir):
 
 
 def songs_visit(bench, bindir, words_first=False):
-    """With words_first, the "before" figures are taken after a visit to the dictionary:
-    the first screen with words loads the text stack (fonts, shaping), which the menu never
-    draws, so what stays after the songs is then the songs' own."""
+    """With words_first, the "before" figures are taken after a visit to the dictionary,
+    so that what a first visit to any screen leaves (its caches, the text stack when the
+    menu has not loaded it yet) is there before, and what stays after is the songs' own."""
     # The press comes once the figures before the visit are taken (2 s, then the idle
     # sample), with a margin.
     before_ms = int((2 + bench.args.idle_seconds + 2) * 1000)

@@ -30,6 +30,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -158,14 +160,20 @@ int main(int argc, char** argv)
         if (Screen* shown = Navigator::instance().displayed())
             DecodeAheadOf(*shown);
     };
-    // What can come a moment later (the menu's music, the window icon, whose lookup reads
-    // the icon theme and loads the SVG renderer) waits for the first picture. On the
-    // simulated clock everything runs in order, as the tests expect.
+    // What can come a moment later (the menu's music, the window icon) waits for the
+    // first picture. On the simulated clock everything runs in order, as the tests expect.
     if (!virtualClock)
         HoldUntilFirstPicture();
     AfterFirstPicture([] {
-        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.arabiccourse.ArabicCourse"),
-                                                     QIcon(QStringLiteral(":/course/app-icon.svg"))));
+        // Drawn from the SVG at build time, and read as PNG with detection off: QIcon's
+        // own reading would load every image plugin installed to guess the format.
+        QIcon icon;
+        for (int size : {16, 32, 48, 64}) {
+            QImageReader png(QStringLiteral(":/course/window-icon/%1.png").arg(size), "png");
+            png.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(png.read()));
+        }
+        QApplication::setWindowIcon(icon);
     });
     frm_start::programFolder() = programFolder;
     if (cli.isSet(screenOpt)) {

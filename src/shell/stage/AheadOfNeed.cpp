@@ -27,8 +27,9 @@ namespace {
 // Decoding starts once the new screen has painted and the child has had a moment.
 constexpr int kFirstDelayMs = 200, kBetweenMs = 30;
 // Decoded artwork fetched in idle time, at most: the menu alone leads to seventeen skins,
-// more than the course should hold while a child thinks.
-constexpr qint64 kAheadBytes = 6ll << 20;
+// more than the course should hold while a child thinks. The text faces, loaded in the
+// same idle time, take about as much again; the pointer fetches the rest (DecodeForButton).
+constexpr qint64 kAheadBytes = 3ll << 20;
 
 qint64 decodedBytes(const SkinDocument& d)
 {
@@ -42,8 +43,9 @@ qint64 decodedBytes(const SkinDocument& d)
 }
 
 // The first words a screen draws load their faces and shaping tables, which costs a first
-// visit tens of milliseconds: load them while the child aims at a button instead (not
-// before: the menu itself shows no words, and the faces cost it a few megabytes).
+// visit tens of milliseconds. The menu shows no words, but every screen it leads to does:
+// they are loaded in the menu's first idle moment, or as the pointer comes onto a button if
+// that is sooner, so that neither the first visit nor the way back from it pays for them.
 void warmTextFaces()
 {
     static bool warm = false;
@@ -99,6 +101,8 @@ QTimer& turn()
                 return;
             }
             if (!p.planned) {
+                if (p.from == QLatin1String(Frm_Main::kName))
+                    warmTextFaces();
                 // The screen on display first: the skin it wears left its buttons' hover and
                 // pressed artwork and its animations' later frames out to show sooner.
                 if (Screen* shown = Navigator::instance().displayed(); shown && shown->name() == p.from)
