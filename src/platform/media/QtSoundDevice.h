@@ -40,14 +40,12 @@ public:
     // Grace added to a file's duration before a slot is declared finished regardless of
     // what the output reports.
     static constexpr int kWatchdogMarginMs = 500;
-    // Audio queued ahead in the output, and how often it is topped up: long enough to
-    // ride out a busy event loop, short enough that stopping is immediate anyway.
-    static constexpr int kBufferMs = 500;
-    static constexpr int kFeedIntervalMs = 100;
-    // A looping sound (the background music plays on every screen) has no end to time, so
-    // it queues more and is topped up seldom: fewer wakeups while the child thinks.
-    static constexpr int kLoopBufferMs = 2000;
-    static constexpr int kLoopFeedIntervalMs = 500;
+    // Audio queued ahead in the output, and how often it is topped up. A stop drops the
+    // queue at once, whatever its length, so it is long: most narrations are queued whole
+    // and never wake the program while they play, and the background music (which loops)
+    // is topped up seldom.
+    static constexpr int kBufferMs = 2000;
+    static constexpr int kFeedIntervalMs = 500;
 
 signals:
     // The first samples of what `slot` plays went to the output.
