@@ -48,7 +48,9 @@ void Frm_Hega::design(Design& d)
     d.array(WidgetKind::EffectImage, kAniGIF1, 3,
             [](Widget& w, int i) { w.geometry = kFacts.place(kAniGIF1, i); });
     Widget& toggle = d.add(WidgetKind::AnimatedPicture, kAniGIF6, -1, kFacts.place(kAniGIF6));
-    toggle.setPicture(DesignPicture(QStringLiteral("slideshow")));
+    // The running toggle turns its letters calmly: it only says that the slideshow is on,
+    // and each turn repaints it while the child watches the letters beside it.
+    toggle.setPicture(DesignPicture(QStringLiteral("slideshow"), 400));
     toggle.stopAnimation(); // still until the child starts the slideshow
     toggle.onClick = [this](int) { toggleSlideshow(); };
     d.timer(kTimer2, 2000).onTick = [this] { nextLetter(); };
