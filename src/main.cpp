@@ -9,6 +9,7 @@
 #include "shell/screens/EventScope.h"
 #include "shell/screens/Globals.h"
 #include "shell/content/IniFile.h"
+#include "shell/content/Picture.h"
 #include "platform/Logging.h"
 #include "shell/screens/Navigator.h"
 #include "shell/screens/Repaint.h"
@@ -30,7 +31,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -165,14 +165,12 @@ int main(int argc, char** argv)
     if (!virtualClock)
         HoldUntilFirstPicture();
     AfterFirstPicture([] {
-        // Drawn from the SVG at build time, and read as PNG with detection off: QIcon's
+        // Drawn from the SVG at build time, and read as the content's pictures are: QIcon's
         // own reading would load every image plugin installed to guess the format.
         QIcon icon;
-        for (int size : {16, 32, 48, 64}) {
-            QImageReader png(QStringLiteral(":/course/window-icon/%1.png").arg(size), "png");
-            png.setAutoDetectImageFormat(false);
-            icon.addPixmap(QPixmap::fromImage(png.read()));
-        }
+        for (int size : {16, 32, 48, 64})
+            if (Picture png = DecodePictureFile(QStringLiteral(":/course/window-icon/%1.png").arg(size)))
+                icon.addPixmap(QPixmap::fromImage(png->frames.front()));
         QApplication::setWindowIcon(icon);
     });
     frm_start::programFolder() = programFolder;
