@@ -176,10 +176,10 @@ void QtSoundDevice::play(SlotState& s)
 
     // Never a queue longer than the sound: an output that waits for a full queue before it
     // begins (the multimedia stack's PulseAudio sink does) would never play a short one.
-    qint64 queue = bytesPerSecond(s.sound) * kBufferMs / 1000;
+    qint64 queue = bytesPerSecond(s.sound) * (s.loop ? kLoopBufferMs : kBufferMs) / 1000;
     if (!s.loop)
         queue = qMin<qint64>(queue, s.sound.samples.size());
-    s.feedTimer->setInterval(kFeedIntervalMs);
+    s.feedTimer->setInterval(s.loop ? kLoopFeedIntervalMs : kFeedIntervalMs);
     if (!output->start(s.sound.sampleRate, s.sound.channels, queue)) {
         qCWarning(lcSound) << "audio output failed to start for" << s.file;
         release(s, false);

@@ -42,10 +42,16 @@ public:
     static constexpr int kWatchdogMarginMs = 500;
     // Audio queued ahead in the output, and how often it is topped up. A stop drops the
     // queue at once, whatever its length, so it is long: most narrations are queued whole
-    // and never wake the program while they play, and the background music (which loops)
-    // is topped up seldom.
+    // and never wake the program while they play.
     static constexpr int kBufferMs = 2000;
     static constexpr int kFeedIntervalMs = 500;
+    // The background music loops on every screen for as long as the course runs: it queues
+    // longer still and is topped up less often. The sound server asks for more once a
+    // quarter of the queue has played, so a top-up always finds at least
+    // kLoopBufferMs - kLoopBufferMs / 4 - kLoopFeedIntervalMs (a second and a half) still
+    // queued. Longer would wake less but keep more of the server's shared memory resident.
+    static constexpr int kLoopBufferMs = 4000;
+    static constexpr int kLoopFeedIntervalMs = 1500;
 
 signals:
     // The first samples of what `slot` plays went to the output.
