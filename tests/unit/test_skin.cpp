@@ -307,6 +307,7 @@ protected:
         d.array(WidgetKind::EffectLabel, QStringLiteral("MyWord"), 3, [](Widget& w, int i) {
             w.geometry = QRect(1000 + 3000 * i, 3000, 2500, 900);
         });
+        d.add(WidgetKind::AnimatedPicture, QStringLiteral("Owl"), -1, QRect(0, 0, 1500, 1500));
     }
 };
 COURSE_REGISTER_SCREEN(Frm_SkinTest);
@@ -497,10 +498,17 @@ TEST_F(StagePointerTest, APressGoesToTheShapeWhoseMaskIsUnderThePointer)
 namespace course {
 namespace {
 
+QImage filled(QColor colour)
+{
+    QImage frame(4, 4, QImage::Format_ARGB32);
+    frame.fill(colour);
+    return frame;
+}
+
 TEST(MovingPictures, NextFrameChangeFollowsEachFramesOwnDelay)
 {
-    const QImage frame(4, 4, QImage::Format_ARGB32);
-    const Picture gif = MakePicture({frame, frame, frame}, 100, QStringLiteral("test"));
+    const QImage frame = filled(Qt::red);
+    const Picture gif = MakePicture({frame, filled(Qt::green), filled(Qt::blue)}, 100, QStringLiteral("test"));
     auto timed = std::make_shared<PictureFrames>(*gif);
     timed->delaysMs = {100, 50, 200}; // one pass: 350 ms
     const struct {
@@ -509,6 +517,29 @@ TEST(MovingPictures, NextFrameChangeFollowsEachFramesOwnDelay)
     for (const auto& c : cases)
         EXPECT_EQ(timed->nextFrameChange(c.elapsed), c.next) << c.elapsed;
     EXPECT_EQ(MakePicture({frame}, 100, QStringLiteral("still"))->nextFrameChange(0), -1);
+}
+
+TEST(MovingPictures, AFrameThatLooksLikeTheOneBeforeIsHeldNotShownAgain)
+{
+    // Animations often hold a pose by repeating a frame; each repeat would be a wakeup and
+    // a repaint of nothing.
+    const QImage white = filled(Qt::white);
+    QImage dot = white;
+    dot.setPixel(2, 1, qRgb(0, 0, 0));
+    const Picture held = MakePicture({white, white, white, dot}, 100, QStringLiteral("held"));
+    const struct {
+        qint64 elapsed, next;
+    } cases[] = {{0, 300}, {299, 300}, {300, 400}, {400, 700}, {650, 700}};
+    for (const auto& c : cases)
+        EXPECT_EQ(held->nextFrameChange(c.elapsed), c.next) << c.elapsed;
+    EXPECT_EQ(held->changeAt(300), QRect(2, 1, 1, 1));
+    EXPECT_EQ(held->changeAt(0), QRect(2, 1, 1, 1)); // back from the dot to white
+    EXPECT_TRUE(held->changeAt(100).isEmpty());
+    EXPECT_EQ(MakePicture({white, white}, 100, QStringLiteral("same"))->nextFrameChange(0), -1);
+
+    // Frames of another size or format count as changed all over.
+    const Picture mixed = MakePicture({white, white.convertToFormat(QImage::Format_RGB32)}, 100, QStringLiteral("mixed"));
+    EXPECT_EQ(mixed->changeAt(100), white.rect());
 }
 
 TEST_F(SkinOnScreenTest, MovingAreasNameTheSkinAnimationUntilItEnds)
@@ -537,6 +568,36 @@ TEST_F(SkinOnScreenTest, MovingAreasNameTheSkinAnimationUntilItEnds)
         EXPECT_EQ(areas[0].rect, QRectF(10, 20, 30, 40));
         EXPECT_EQ(areas[0].nextChangeMs, start + c.next) << c.at;
     }
+}
+
+TEST_F(SkinOnScreenTest, AnAnimatedPictureRepaintsOnlyWhatItsNextFrameChanges)
+{
+    // 10 x 10 frames stretched over the 100 x 100 widget: an image pixel is 10 x 10.
+    QImage white(10, 10, QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    QImage dot = white;
+    dot.setPixel(2, 3, qRgb(0, 0, 0));
+    Frm_SkinTest& s = screen<Frm_SkinTest>();
+    ShowScreen(s);
+    Widget& owl = s.w(QStringLiteral("Owl"));
+    owl.stretch = true;
+    owl.setPicture(MakePicture({white, white, dot}, 100, QStringLiteral("owl")));
+    owl.startAnimation();
+    const qint64 start = owl.animationStartMs();
+
+    auto areas = StagePainter::movingAreas(s, start);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0].nextChangeMs, start + 200);
+    // The dot, and an image pixel around it that smoothing reaches.
+    EXPECT_EQ(areas[0].rect, QRectF(10, 20, 30, 30));
+    EXPECT_EQ(areas[0].dueRect(start + 200), areas[0].rect);
+    // Woken after the next change too (back to white at 300): a frame went by unpainted.
+    EXPECT_EQ(areas[0].dueRect(start + 300), QRectF(0, 0, 100, 100));
+
+    areas = StagePainter::movingAreas(s, start + 200);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0].nextChangeMs, start + 300);
+    EXPECT_EQ(areas[0].rect, QRectF(10, 20, 30, 30));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QMutex>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <cstring>
+
 namespace course {
 
 int PictureFrames::totalMs() const
@@ -19,18 +21,25 @@ int PictureFrames::totalMs() const
     return total;
 }
 
-const QImage& PictureFrames::frameAt(qint64 elapsedMs) const
+size_t PictureFrames::frameIndexAt(qint64 elapsedMs) const
 {
     const int total = totalMs();
     if (frames.size() < 2 || total <= 0)
-        return frames.front();
-    qint64 t = elapsedMs % total;
+        return 0;
+    qint64 t = std::max<qint64>(0, elapsedMs) % total;
     for (size_t i = 0; i < frames.size(); ++i) {
         if (t < delaysMs[i])
-            return frames[i];
+            return i;
         t -= delaysMs[i];
     }
-    return frames.back();
+    return frames.size() - 1;
+}
+
+const QImage& PictureFrames::frameAt(qint64 elapsedMs) const { return frames[frameIndexAt(elapsedMs)]; }
+
+bool PictureFrames::looksChanged(size_t frame) const
+{
+    return changes.size() != frames.size() || !changes[frame].isEmpty();
 }
 
 qint64 PictureFrames::nextFrameChange(qint64 elapsedMs) const
@@ -39,14 +48,69 @@ qint64 PictureFrames::nextFrameChange(qint64 elapsedMs) const
     if (frames.size() < 2 || total <= 0)
         return -1;
     const qint64 elapsed = std::max<qint64>(0, elapsedMs);
-    const qint64 loopStart = elapsed - elapsed % total;
-    qint64 boundary = loopStart;
-    for (int d : delaysMs) {
-        boundary += d;
-        if (boundary > elapsed)
+    // Frames that look like the one before them are held, not shown again: one pass of
+    // boundaries from here finds the next real change, or there is none.
+    qint64 boundary = elapsed - elapsed % total;
+    size_t frame = 0;
+    for (size_t seen = 0; seen <= 2 * frames.size(); ++seen) {
+        boundary += delaysMs[frame];
+        frame = (frame + 1) % frames.size();
+        if (boundary > elapsed && looksChanged(frame))
             return boundary;
     }
-    return loopStart + total;
+    return -1;
+}
+
+QRect PictureFrames::changeAt(qint64 elapsedMs) const
+{
+    const size_t frame = frameIndexAt(elapsedMs);
+    return changes.size() == frames.size() ? changes[frame] : frames[frame].rect();
+}
+
+namespace {
+
+// The smallest rectangle holding every pixel in which `a` and `b` differ.
+QRect differenceOf(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format() || a.colorTable() != b.colorTable())
+        return a.rect().united(b.rect());
+    const int rowBytes = (a.width() * a.depth() + 7) / 8;
+    auto rowDiffers = [&](int y) { return std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(rowBytes)) != 0; };
+    int top = 0;
+    while (top < a.height() && !rowDiffers(top))
+        ++top;
+    if (top == a.height())
+        return {};
+    int bottom = a.height() - 1;
+    while (!rowDiffers(bottom))
+        --bottom;
+    if (a.depth() % 8 != 0)
+        return QRect(0, top, a.width(), bottom - top + 1);
+    const int pixelBytes = a.depth() / 8;
+    auto columnDiffers = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (std::memcmp(a.constScanLine(y) + x * pixelBytes, b.constScanLine(y) + x * pixelBytes, size_t(pixelBytes)) != 0)
+                return true;
+        return false;
+    };
+    int left = 0;
+    while (!columnDiffers(left))
+        ++left;
+    int right = a.width() - 1;
+    while (!columnDiffers(right))
+        --right;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+void PictureFrames::findChanges()
+{
+    changes.assign(frames.size(), QRect());
+    if (frames.size() < 2)
+        return;
+    for (size_t i = 0; i < frames.size(); ++i)
+        changes[i] = differenceOf(frames[i], frames[(i + frames.size() - 1) % frames.size()]);
 }
 
 namespace {
@@ -151,6 +215,7 @@ Picture DecodePictureFile(const QString& path, QString* why)
     }
     if (pic->frames.empty())
         return refuse(reader.errorString());
+    pic->findChanges();
     return pic;
 }
 
@@ -201,6 +266,7 @@ Picture MakePicture(std::vector<QImage> frames, int delayMs, const QString& sour
     pic->source = source;
     pic->delaysMs.assign(frames.size(), delayMs);
     pic->frames = std::move(frames);
+    pic->findChanges();
     return pic;
 }
 

@@ -2,6 +2,7 @@
 // A picture loaded from the content tree (BMP, GIF, JPG, PNG): one or more frames, with
 // the delays of an animated GIF. Shared between widgets; never changes once loaded.
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -12,11 +13,23 @@ struct PictureFrames {
     QString source;              // file-system path or "design:<name>"
     std::vector<QImage> frames;  // at least one
     std::vector<int> delaysMs;   // one per frame
+    // One per frame, in the frame's pixels: where it differs from the frame before it (the
+    // first frame from the last), empty where the two look the same. What a repaint of the
+    // next frame must cover. Left empty as a whole, every frame counts as changed all over.
+    std::vector<QRect> changes;
     int totalMs() const;
     const QImage& frameAt(qint64 elapsedMs) const;
-    // The elapsed time, after `elapsedMs`, at which frameAt next shows another frame;
-    // -1 for a still picture.
+    // The elapsed time, after `elapsedMs`, at which frameAt next shows a frame that looks
+    // different; -1 for a still picture (or one whose frames all look the same).
     qint64 nextFrameChange(qint64 elapsedMs) const;
+    // Where the frame shown at `elapsedMs` differs from the one before it.
+    QRect changeAt(qint64 elapsedMs) const;
+    // Fills `changes` by comparing the frames.
+    void findChanges();
+
+private:
+    size_t frameIndexAt(qint64 elapsedMs) const;
+    bool looksChanged(size_t frame) const;
 };
 
 using Picture = std::shared_ptr<const PictureFrames>;

@@ -188,7 +188,8 @@ void Stage::showDueFrames()
         if (a.nextChangeMs > t + 1)
             continue;
         // A pixel of margin for smoothing at the area's edges.
-        update(QRectF(toWindow(a.rect.topLeft()), a.rect.size() * sc).toAlignedRect().adjusted(-1, -1, 1, 1));
+        const QRectF due = a.dueRect(t);
+        update(QRectF(toWindow(due.topLeft()), due.size() * sc).toAlignedRect().adjusted(-1, -1, 1, 1));
         any = true;
     }
     // The paint that follows plans the next frames; woken early, wait for the rest.

@@ -39,6 +39,23 @@ QRectF fitted(const QSizeF& image, const QRectF& box)
     QSizeF s = image.scaled(box.size(), Qt::KeepAspectRatio);
     return QRectF(box.center() - QPointF(s.width() / 2, s.height() / 2), s);
 }
+
+// Where a picture's image lands within the widget's rectangle `r`.
+QRectF pictureRect(const Widget& w, const QImage& img, const QRectF& r)
+{
+    return w.stretch ? r : fitted(img.size(), r);
+}
+
+// The part of `shown` (where `img` is drawn) that the pixels `change` of the image cover,
+// with a pixel of the image around them: smoothing spreads a pixel to its neighbours.
+QRectF coveredBy(const QRect& change, const QImage& img, const QRectF& shown)
+{
+    if (img.isNull())
+        return shown;
+    const QRectF px = QRectF(change.adjusted(-1, -1, 1, 1)).intersected(QRectF(img.rect()));
+    const double sx = shown.width() / img.width(), sy = shown.height() / img.height();
+    return QRectF(shown.left() + px.left() * sx, shown.top() + px.top() * sy, px.width() * sx, px.height() * sy);
+}
 } // namespace
 
 std::vector<StagePainter::MovingArea> StagePainter::movingAreas(Screen& s, qint64 now)
@@ -50,22 +67,31 @@ std::vector<StagePainter::MovingArea> StagePainter::movingAreas(Screen& s, qint6
         const qint64 elapsed = now - s.skin().animationStartMs;
         // Its last frame gives way to the skin when the animation ends: one more change.
         const QRectF rect = e->rect.isNull() ? QRectF(QPointF(0, 0), QSizeF(e->frames.front().image().size())) : QRectF(e->rect);
-        areas.push_back({rect, s.skin().animationStartMs + (elapsed / interval + 1) * interval});
+        areas.push_back({rect, s.skin().animationStartMs + (elapsed / interval + 1) * interval, rect, -1});
     }
     for (Widget* w : s.widgets()) {
         if (!w->visible)
             continue;
         const QRectF r = designRect(w->geometry);
         if (w->isAnimating() && w->picture()) {
-            const qint64 next = w->picture()->nextFrameChange(now - w->animationStartMs());
-            if (next >= 0)
-                areas.push_back({r, w->animationStartMs() + next});
+            // Just the pixels the next frame changes.
+            const PictureFrames& pic = *w->picture();
+            const qint64 next = pic.nextFrameChange(now - w->animationStartMs());
+            if (next >= 0) {
+                const QImage& img = pic.frameAt(next);
+                const QRectF shown = pictureRect(*w, img, r);
+                areas.push_back({.rect = coveredBy(pic.changeAt(next), img, shown),
+                                 .nextChangeMs = w->animationStartMs() + next,
+                                 .whole = shown,
+                                 .followingChangeMs = w->animationStartMs() + pic.nextFrameChange(next)});
+            }
         }
         // A swelling counter grows by up to a third around its centre: redraw that much,
         // at a smooth rate, and once more when it has settled.
-        if (w->isPulsing(now))
-            areas.push_back({r.adjusted(-r.width() / 6, -r.height() / 6, r.width() / 6, r.height() / 6),
-                             std::min(now + kPulseFrameMs, w->pulseEndsAtMs())});
+        if (w->isPulsing(now)) {
+            const QRectF swelling = r.adjusted(-r.width() / 6, -r.height() / 6, r.width() / 6, r.height() / 6);
+            areas.push_back({swelling, std::min(now + kPulseFrameMs, w->pulseEndsAtMs()), swelling, -1});
+        }
     }
     return areas;
 }
@@ -285,7 +311,7 @@ void StagePainter::paintPicture(const Widget& w, const QRectF& r)
     if (!pic)
         return;
     const QImage& img = w.isAnimating() ? pic->frameAt(now_ - w.animationStartMs()) : pic->frames.front();
-    p_.drawImage(w.stretch ? r : fitted(img.size(), r), img);
+    p_.drawImage(pictureRect(w, img, r), img);
 }
 
 void StagePainter::paintHighlight(const QRectF& r)

@@ -30,6 +30,14 @@ public:
     struct MovingArea {
         QRectF rect;
         qint64 nextChangeMs = 0;
+        // An animated picture's area holds only what its next frame changes. Woken at or
+        // after `followingChangeMs`, a frame went by unpainted: repaint `whole` instead.
+        QRectF whole;
+        qint64 followingChangeMs = -1;
+        QRectF dueRect(qint64 nowMs) const
+        {
+            return followingChangeMs >= 0 && nowMs >= followingChangeMs ? whole : rect;
+        }
     };
     static constexpr qint64 kPulseFrameMs = 40; // a changed counter swells at 25 frames a second
     static std::vector<MovingArea> movingAreas(Screen& s, qint64 nowMs);
