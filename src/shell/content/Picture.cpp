@@ -48,8 +48,8 @@ qint64 PictureFrames::nextFrameChange(qint64 elapsedMs) const
     if (frames.size() < 2 || total <= 0)
         return -1;
     const qint64 elapsed = std::max<qint64>(0, elapsedMs);
-    // Frames that look like the one before them are held, not shown again: one pass of
-    // boundaries from here finds the next real change, or there is none.
+    // Frames that look like the one before them are held, not shown again. The rest of this
+    // pass and one whole pass more find the next real change, or there is none.
     qint64 boundary = elapsed - elapsed % total;
     size_t frame = 0;
     for (size_t seen = 0; seen <= 2 * frames.size(); ++seen) {
