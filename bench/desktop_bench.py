@@ -23,7 +23,6 @@ import tempfile
 import threading
 import time
 
-CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 # Screens with their own skin, opened directly with --screen for the idle figures.
 IDLE_SCREENS = [
@@ -81,24 +80,41 @@ def memory_mb(root):
     return rss / 1024, pss / 1024, len(pids)
 
 
-def cpu_ticks(pids):
-    total = 0
+def thread_run_ns(pids):
+    """CPU time of every thread of `pids` so far, in nanoseconds, by (pid, tid). The
+    scheduler's own count: /proc/PID/stat counts 10 ms ticks, a fifth of the idle target
+    over five seconds."""
+    times = {}
     for p in pids:
         try:
-            f = stat_fields(p)
-            total += int(f[11]) + int(f[12])  # utime, stime
-        except (OSError, ValueError, IndexError):
-            pass
-    return total
+            tids = os.listdir(f"/proc/{p}/task")
+        except OSError:
+            continue
+        for t in tids:
+            try:
+                with open(f"/proc/{p}/task/{t}/schedstat") as f:
+                    times[(p, t)] = int(f.read().split()[0])
+            except (OSError, ValueError, IndexError):
+                pass
+    return times
 
 
 def idle_cpu_percent(root, seconds):
-    """Share of one core used by the process tree over `seconds` (processes alive at both ends)."""
+    """Share of one core used by the process tree over `seconds` (processes alive at the
+    start). Threads are looked at every second, so one that ends in between (a pool's idle
+    thread expiring) still counts up to its last second."""
     pids = process_tree(root)
-    before = cpu_ticks(pids)
-    time.sleep(seconds)
-    after = cpu_ticks([p for p in pids if os.path.exists(f"/proc/{p}")])
-    return 100.0 * (after - before) / CLK_TCK / seconds
+    start = thread_run_ns(pids)
+    last = dict(start)
+    end = time.time() + seconds
+    while True:
+        left = end - time.time()
+        if left <= 0:
+            break
+        time.sleep(min(1.0, left))
+        last.update(thread_run_ns(pids))
+    used = sum(ns - start.get(key, 0) for key, ns in last.items())
+    return 100.0 * used / 1e9 / seconds
 
 
 # --- runs ------------------------------------------------------------------------------
