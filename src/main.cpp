@@ -151,11 +151,11 @@ int main(int argc, char** argv)
 
     Stage stage;
     SetRepaintHandler([&stage] {
-        stage.update();
+        stage.showChanges();
         stage.syncDeviceViews();
     });
     Navigator::instance().onDisplayChanged = [&stage] {
-        stage.update();
+        stage.showAll();
         stage.syncDeviceViews();
         if (Screen* shown = Navigator::instance().displayed())
             DecodeAheadOf(*shown);

@@ -6,6 +6,7 @@
 #include "shell/screens/Globals.h"
 #include "shell/stage/HoverHighlight.h"
 #include "shell/screens/Navigator.h"
+#include "shell/stage/ScreenLook.h"
 #include "shell/stage/Skin.h"
 #include "shell/stage/SkinFile.h"
 #include "shell/stage/Stage.h"
@@ -568,6 +569,93 @@ TEST_F(SkinOnScreenTest, MovingAreasNameTheSkinAnimationUntilItEnds)
         EXPECT_EQ(areas[0].rect, QRectF(10, 20, 30, 40));
         EXPECT_EQ(areas[0].nextChangeMs, start + c.next) << c.at;
     }
+}
+
+TEST_F(SkinOnScreenTest, AHandlerRepaintsOnlyWhatItChanged)
+{
+    writeFile(QStringLiteral("Skn/Test.skn"), "[Skin]\n[Button ButA]\nRect=300,400,50,50\n[Button ButB]\nRect=500,400,50,50\n");
+    Frm_SkinTest& s = screen<Frm_SkinTest>();
+    ShowScreen(s);
+    QImage black(10, 10, QImage::Format_ARGB32);
+    black.fill(Qt::black);
+    const Picture owl = MakePicture({black}, 100, QStringLiteral("owl"));
+    // Design pixels: the words stand at y 200-260, 200 apart from x 66.7; the owl is 100 x 100
+    // at the top left; the buttons at y 400.
+    const QRectF word1(266.67, 200, 166.67, 60), owlRect(0, 0, 100, 100), butA(300, 400, 50, 50);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QRectF covered;     // must be repainted
+        QRectF untouched;   // must not be (null: no check)
+        bool whole = false; // the whole screen
+    } cases[] = {
+        {"nothing", [] {}, {}, QRectF(0, 0, 800, 600)},
+        {"a word's caption: the screen's width, lines above and below",
+         [&] { s.w(QStringLiteral("MyWord"), 1).setCaption(QStringLiteral("x")); },
+         QRectF(0, 160, 800, 140), owlRect},
+        {"the owl's picture, with room for a glow", [&] { s.w(QStringLiteral("Owl")).setPicture(owl); },
+         QRectF(0, 0, 104, 104), QRectF(0, 200, 800, 400)},
+        {"the owl hidden", [&] { s.w(QStringLiteral("Owl")).visible = false; }, owlRect, QRectF(0, 200, 800, 400)},
+        {"a button hovered", [&] { s.skin().hoverElement = QStringLiteral("ButA"); }, butA, QRectF(0, 0, 800, 380)},
+        {"the hover moving on", [&] { s.skin().hoverElement = QStringLiteral("ButB"); },
+         butA | QRectF(500, 400, 50, 50), QRectF(0, 0, 800, 380)},
+        {"a counter swelling", [&] { s.w(QStringLiteral("MyWord"), 0).startPulse(); },
+         QRectF(66.67 - 27, 190, 166.67 + 54, 80), owlRect},
+        {"the skin going", [&] { s.skin().document.reset(); }, {}, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScreenLook before = ScreenLook::of(&s);
+        c.change();
+        const QRectF area = changedArea(before, ScreenLook::of(&s));
+        if (c.whole) {
+            EXPECT_EQ(area, QRectF(0, 0, 800, 600));
+            continue;
+        }
+        const std::string shown = ::testing::PrintToString(area);
+        if (c.covered.isNull()) {
+            EXPECT_TRUE(area.isEmpty()) << shown;
+        } else {
+            EXPECT_TRUE(area.contains(c.covered)) << shown;
+        }
+        if (!c.untouched.isNull()) {
+            EXPECT_FALSE(area.intersects(c.untouched)) << shown;
+        }
+    }
+    // Another screen on display is all new.
+    EXPECT_EQ(changedArea(ScreenLook::of(nullptr), ScreenLook::of(&s)), QRectF(0, 0, 800, 600));
+}
+
+TEST_F(SkinOnScreenTest, PartOfTheScreenPaintsInBandsTheSamePixelsAsAWholePaint)
+{
+    // A background whose every row differs, scaled as a window of another size would.
+    QImage background(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x)
+            background.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    ASSERT_TRUE(QDir().mkpath(root() + QStringLiteral("/Skn")));
+    ASSERT_TRUE(background.save(root() + QStringLiteral("/Skn/bg.png")));
+    writeFile(QStringLiteral("Skn/Test.skn"), "[Skin]\nBackground=bg.png\n");
+    Frm_SkinTest& s = screen<Frm_SkinTest>();
+    ShowScreen(s);
+    const QRectF dirty(150.5, 100.25, 300, 250); // 325 device lines: fourteen bands
+    // Clipped to the same part, as a window's repaint is; told the part, or not.
+    const auto paint = [&](const QRectF& told, QImage& into) {
+        into.fill(Qt::white);
+        QPainter p(&into);
+        p.scale(1.3, 1.3);
+        p.setClipRect(dirty);
+        StagePainter(p, clock.nowMs(), told).paintScreen(s);
+    };
+    QImage whole(1040, 780, QImage::Format_RGB32), part = whole;
+    paint({}, whole);
+    paint(dirty, part);
+    EXPECT_EQ(part, whole);
+    const QRect inside = QRectF(dirty.topLeft() * 1.3, dirty.size() * 1.3).toAlignedRect().adjusted(1, 1, -1, -1);
+    EXPECT_NE(part.pixel(inside.topLeft()), qRgb(255, 255, 255));
+    // Nothing outside the part was touched.
+    EXPECT_EQ(part.pixel(inside.left() - 3, inside.top() - 3), qRgb(255, 255, 255));
+    EXPECT_EQ(part.pixel(inside.right() + 3, inside.bottom() + 3), qRgb(255, 255, 255));
 }
 
 TEST_F(SkinOnScreenTest, AnAnimatedPictureRepaintsOnlyWhatItsNextFrameChanges)

@@ -29,6 +29,7 @@ struct FontSpec {
     QString face = QStringLiteral("Simplified Arabic");
     double size = 12; // points
     bool bold = false;
+    bool operator==(const FontSpec&) const = default;
 };
 
 // One stroke on a picture box, in twips relative to the box.
@@ -39,6 +40,7 @@ struct DrawOp {
     double radius = 0;
     QColor color;
     int width = 1;    // pixels
+    bool operator==(const DrawOp&) const = default;
 };
 
 // Liveness shared by all widgets of one load of a screen: timers tick only while live.

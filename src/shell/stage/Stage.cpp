@@ -182,19 +182,37 @@ void Stage::armFrameTimer(qint64 t)
 void Stage::showDueFrames()
 {
     const qint64 t = now();
-    const double sc = scale();
     bool any = false;
     for (const StagePainter::MovingArea& a : moving_) {
         if (a.nextChangeMs > t + 1)
             continue;
-        // A pixel of margin for smoothing at the area's edges.
-        const QRectF due = a.dueRect(t);
-        update(QRectF(toWindow(due.topLeft()), due.size() * sc).toAlignedRect().adjusted(-1, -1, 1, 1));
+        updateDesignArea(a.dueRect(t));
         any = true;
     }
     // The paint that follows plans the next frames; woken early, wait for the rest.
     if (!any)
         armFrameTimer(t);
+}
+
+void Stage::showChanges()
+{
+    ScreenLook now = ScreenLook::of(Navigator::instance().displayed());
+    const QRectF area = changedArea(look_, now);
+    look_ = std::move(now);
+    if (!area.isEmpty())
+        updateDesignArea(area);
+}
+
+void Stage::updateDesignArea(const QRectF& area)
+{
+    // A pixel of margin for smoothing at the area's edges.
+    update(QRectF(toWindow(area.topLeft()), area.size() * scale()).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void Stage::showAll()
+{
+    look_ = ScreenLook::of(Navigator::instance().displayed());
+    update();
 }
 
 void Stage::resizeEvent(QResizeEvent*) { syncDeviceViews(); }
@@ -358,17 +376,17 @@ void Stage::handleRelease(Screen* s, QMouseEvent* e)
         return;
     // The action may wait for narration first: the button stays pressed until it has run.
     s->skin().heldElements.append(name);
-    update();
+    showChanges();
     s->onSkinPress(name);
     s->skin().heldElements.removeOne(name);
-    update();
+    showChanges();
 }
 
 void Stage::leaveEvent(QEvent*)
 {
     if (Screen* s = Navigator::instance().displayed()) {
         s->skin().hoverElement.clear();
-        update();
+        showChanges();
     }
 }
 
@@ -386,7 +404,7 @@ void Stage::keyPressEvent(QKeyEvent* e)
     if (Widget* box = s->focusedTextBox()) {
         if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
             s->focusNextTextBox();
-            update();
+            showChanges();
             return;
         }
         if (box->onKeyDown) {

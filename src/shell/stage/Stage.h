@@ -6,6 +6,7 @@
 // 800 x 600 design (12000 x 9000 twips), scaled uniformly to the window with letterboxing,
 // and turns pointer and key input into the screen's events through the same mapping.
 #include <QImage>
+#include "shell/stage/ScreenLook.h"
 #include "shell/stage/StagePainter.h"
 
 #include <QElapsedTimer>
@@ -30,6 +31,11 @@ public:
 
     // Places the video and Flash views of the screen on display (called after changes).
     void syncDeviceViews();
+    // The models of the screen on display changed: repaint the parts that now look
+    // different (nothing when nothing does).
+    void showChanges();
+    // Another screen is on display: repaint the whole window.
+    void showAll();
     void toggleFullScreen();
 
 protected:
@@ -56,6 +62,8 @@ private:
     void armFrameTimer(qint64 nowMs);
     void handleRelease(Screen* s, QMouseEvent* e);
     void showDueFrames();
+    // Repaints a part of the 800 x 600 design.
+    void updateDesignArea(const QRectF& area);
 
     // Timing for the desktop benchmark (logged under course.bench): the first paint, and
     // from a press to the paint of the screen it opened.
@@ -64,6 +72,7 @@ private:
     QElapsedTimer handOver_;
     QString handOverFrom_;
 
+    ScreenLook look_; // as of the last repaint asked for
     QTimer frameTimer_; // single shot, at the next frame change; idle when nothing moves
     std::vector<StagePainter::MovingArea> moving_; // as of the last paint
     WidgetRef pressed_, dragSource_;

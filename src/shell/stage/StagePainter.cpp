@@ -188,6 +188,28 @@ bool StagePainter::touchesDirty(const QRectF& r) const
     return dirty_.isEmpty() || r.adjusted(-4, -4, 4, 4).intersects(dirty_);
 }
 
+void StagePainter::forEachBand(const std::function<void()>& paint)
+{
+    // Qt's raster painter hands a fill of 96 lines or more to its thread pool and waits for
+    // it. For a small repaint, an animation frame, that wakes two more threads several
+    // times a second for microseconds of work; in bands it stays on this thread. A whole
+    // screen keeps the pool, which makes the first paint of a screen quicker.
+    const QRectF screen(0, 0, 800, 600);
+    const double scale = std::max(0.01, p_.transform().m22());
+    if (dirty_.isEmpty() || dirty_.contains(screen) || dirty_.height() * scale < kPoolFillLines) {
+        paint();
+        return;
+    }
+    const QRectF area = dirty_ & screen;
+    const double band = kBandLines / scale;
+    for (double top = area.top(); top < area.bottom(); top += band) {
+        p_.save();
+        p_.setClipRect(QRectF(area.left(), top, area.width(), std::min(band, area.bottom() - top)), Qt::IntersectClip);
+        paint();
+        p_.restore();
+    }
+}
+
 void StagePainter::paintSkin(Screen& s)
 {
     const SkinState& skin = s.skin();
@@ -196,9 +218,11 @@ void StagePainter::paintSkin(Screen& s)
         return;
     }
     const SkinDocument& doc = *skin.document;
-    p_.fillRect(QRectF(0, 0, 800, 600), doc.color);
-    if (!doc.background.isNull())
-        p_.drawImage(QRectF(0, 0, 800, 600), doc.background);
+    forEachBand([&] {
+        p_.fillRect(QRectF(0, 0, 800, 600), doc.color);
+        if (!doc.background.isNull())
+            p_.drawImage(QRectF(0, 0, 800, 600), doc.background);
+    });
     for (const SkinElement& e : doc.elements) {
         if (e.kind != SkinElement::Button || !touchesDirty(QRectF(e.rect)))
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws one screen's skin and widget models in design pixels (800 x 600).
 #include <QPainter>
+#include <functional>
 #include <vector>
 
 class QTextLayout;
@@ -44,6 +45,11 @@ public:
 
 private:
     void paintSkin(Screen& s);
+    // Runs `paint` over the dirty area in bands short enough that Qt fills them on this
+    // thread (see the definition); once, unclipped, for a whole screen.
+    void forEachBand(const std::function<void()>& paint);
+    static constexpr int kPoolFillLines = 96; // Qt splits a fill of this many lines
+    static constexpr int kBandLines = 24;     // a band's height in device lines: room for clip spans
     void paintWidget(const Widget& w, bool focused = false);
     void paintText(const Widget& w, const QRectF& r, const QString& text);
     void paintGlow(const QTextLayout& layout, const QPointF& origin, const QFont& font, const QColor& color);

@@ -1,0 +1,138 @@
+#include "shell/stage/ScreenLook.h"
+
+#include "platform/MediaPlayerDevice.h"
+#include "shell/screens/Screen.h"
+#include "shell/stage/SkinFile.h"
+
+#include <algorithm>
+
+namespace course {
+
+namespace {
+
+const QRectF kScreen(0, 0, 800, 600);
+
+WidgetLook lookOf(const Widget& w, const Widget* focus)
+{
+    WidgetLook l;
+    l.widget = &w;
+    l.visible = w.visible;
+    l.geometry = w.geometry;
+    l.caption = w.caption();
+    l.text = w.text();
+    l.font = w.font;
+    l.foreColor = w.foreColor;
+    l.backColor = w.backColor;
+    l.highlightColor = w.highlightColor;
+    l.drawColor = w.drawColor;
+    l.alignment = w.alignment;
+    l.rightToLeft = w.rightToLeft;
+    l.wordWrap = w.wordWrap;
+    l.enabled = w.enabled;
+    l.multiLine = w.multiLine;
+    l.picture = w.picture().get();
+    l.effect = w.effect;
+    l.stretch = w.stretch;
+    l.animating = w.isAnimating();
+    l.highlight = w.highlight;
+    l.animationStartMs = w.animationStartMs();
+    l.drawing = w.drawing;
+    l.items = w.items;
+    l.listIndex = w.listIndex;
+    l.value = w.value();
+    l.minimum = w.minimum;
+    l.maximum = w.maximum;
+    l.pulseEndsAtMs = w.pulseEndsAtMs();
+    if (w.kind == WidgetKind::MediaPlayer && w.mediaPlayer)
+        l.videoFrame = w.mediaPlayer->frame().cacheKey();
+    l.focused = &w == focus;
+    return l;
+}
+
+bool showsText(const WidgetLook& l)
+{
+    switch (l.widget->kind) {
+    case WidgetKind::EffectLabel:
+    case WidgetKind::PlainLabel: return !l.caption.isEmpty();
+    case WidgetKind::TextBox: return !l.text.isEmpty();
+    default: return false;
+    }
+}
+
+// Where a widget may have drawn, in design pixels.
+QRectF reach(const WidgetLook& l)
+{
+    if (!l.visible)
+        return {};
+    const QRectF r(l.geometry.left() / 15.0, l.geometry.top() / 15.0, l.geometry.width() / 15.0,
+                   l.geometry.height() / 15.0);
+    // A glow, or a counter swelling by a third around its centre.
+    const double dx = std::max(4.0, r.width() / 6), dy = std::max(4.0, r.height() / 6);
+    QRectF area = r.adjusted(-dx, -dy, dx, dy);
+    if (showsText(l)) {
+        // A line wider than its box overflows it sideways, a text taller than its box
+        // above and below: the screen's width, and two lines each way.
+        const double line = l.font.size * 4.0 / 3.0 * 1.5;
+        area = QRectF(0, area.top() - 2 * line, kScreen.width(), area.height() + 4 * line);
+    }
+    return area;
+}
+
+QStringList elementsInPlay(const ScreenLook& l)
+{
+    QStringList names = l.heldElements;
+    names << l.hoverElement << l.pressedElement;
+    return names;
+}
+
+} // namespace
+
+ScreenLook ScreenLook::of(Screen* s)
+{
+    ScreenLook look;
+    look.screen = s;
+    if (!s)
+        return look;
+    const SkinState& skin = s->skin();
+    look.skin = skin.document.get();
+    look.outline = skin.outlineElement;
+    look.animation = skin.animation;
+    look.animationStartMs = skin.animationStartMs;
+    look.hoverElement = skin.hoverElement;
+    look.pressedElement = skin.pressedElement;
+    look.heldElements = skin.heldElements;
+    const Widget* focus = s->focusedTextBox();
+    const std::vector<Widget*> all = s->widgets();
+    look.widgets.reserve(all.size());
+    for (const Widget* w : all)
+        look.widgets.push_back(lookOf(*w, focus));
+    return look;
+}
+
+QRectF changedArea(const ScreenLook& before, const ScreenLook& after)
+{
+    if (before.screen != after.screen || before.skin != after.skin || before.outline != after.outline
+        || before.animation != after.animation || before.animationStartMs != after.animationStartMs
+        || before.widgets.size() != after.widgets.size())
+        return kScreen;
+    QRectF area;
+    if (before.hoverElement != after.hoverElement || before.pressedElement != after.pressedElement
+        || before.heldElements != after.heldElements) {
+        // The buttons whose picture may have changed; a pressed caption moves by (1, 2).
+        const SkinDocument* doc = after.skin;
+        for (const QString& name : elementsInPlay(before) + elementsInPlay(after))
+            if (const SkinElement* e = doc && !name.isEmpty() ? doc->element(name) : nullptr)
+                area |= QRectF(e->rect).adjusted(-4, -4, 4, 4);
+    }
+    for (size_t i = 0; i < after.widgets.size(); ++i) {
+        const WidgetLook& was = before.widgets[i];
+        const WidgetLook& is = after.widgets[i];
+        if (was.widget != is.widget)
+            return kScreen;
+        if (!(was == is))
+            area |= reach(was) | reach(is);
+    }
+    return area.isEmpty() ? QRectF() : area & kScreen;
+}
+
+} // namespace course
