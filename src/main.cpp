@@ -20,6 +20,7 @@
 #include "platform/TerminationSignals.h"
 #include "shell/stage/AheadOfNeed.h"
 #include "shell/stage/Stage.h"
+#include "shell/frames/FrameScreens.h"
 #include "shell/frames/StartUp.h"
 
 #include "platform/DeferredSoundDevice.h"
@@ -98,11 +99,25 @@ int main(int argc, char** argv)
     const bool scripted = cli.isSet(scriptOpt);
     const bool virtualClock = cli.value(clockOpt) == QLatin1String("virtual") && scripted;
     const bool mute = cli.isSet(muteOpt) || virtualClock;
-    // The sound and film devices' library loads on the other core while the window opens
-    // (the film shows even when muted; the simulated clock plays none of them).
-    if (!virtualClock)
-        PreloadMediaLibrary();
-
+    if (cli.isSet(screenOpt)) {
+        if (Navigator::hasFactory(cli.value(screenOpt)))
+            frm_start::firstScreen() = cli.value(screenOpt);
+        else
+            std::fprintf(stderr, "no screen %s in this program; starting as usual\n", qPrintable(cli.value(screenOpt)));
+    }
+    if (!virtualClock) {
+        // What can come a moment later (the menu's music, the window icon) waits for the
+        // first picture. On the simulated clock everything runs in order, as the tests expect.
+        HoldUntilFirstPicture();
+        // The sound and film devices' library loads on the other core (the film shows even
+        // when muted; the simulated clock plays none of them). The intro film needs it at
+        // once. Any other first screen paints sooner when it follows the first picture:
+        // mapping its libraries beside the window's own start holds that start up.
+        if (frm_start::firstScreen() == QLatin1String(frm_startup::kName))
+            PreloadMediaLibrary();
+        else
+            AfterFirstPicture([] { PreloadMediaLibrary(); });
+    }
     std::unique_ptr<Scheduler> scheduler;
     VirtualScheduler* virt = nullptr;
     if (virtualClock) {
@@ -160,10 +175,6 @@ int main(int argc, char** argv)
         if (Screen* shown = Navigator::instance().displayed())
             DecodeAheadOf(*shown);
     };
-    // What can come a moment later (the menu's music, the window icon) waits for the
-    // first picture. On the simulated clock everything runs in order, as the tests expect.
-    if (!virtualClock)
-        HoldUntilFirstPicture();
     AfterFirstPicture([] {
         // Drawn from the SVG at build time, and read as the content's pictures are: QIcon's
         // own reading would load every image plugin installed to guess the format.
@@ -174,12 +185,6 @@ int main(int argc, char** argv)
         QApplication::setWindowIcon(icon);
     });
     frm_start::programFolder() = programFolder;
-    if (cli.isSet(screenOpt)) {
-        if (Navigator::hasFactory(cli.value(screenOpt)))
-            frm_start::firstScreen() = cli.value(screenOpt);
-        else
-            std::fprintf(stderr, "no screen %s in this program; starting as usual\n", qPrintable(cli.value(screenOpt)));
-    }
     if (cli.isSet(fullOpt))
         stage.showFullScreen();
     else
