@@ -3,6 +3,7 @@
 #include "platform/MediaPlayerDevice.h"
 #include "shell/screens/Screen.h"
 #include "shell/stage/SkinFile.h"
+#include "shell/stage/StagePainter.h"
 
 #include <algorithm>
 
@@ -24,14 +25,10 @@ WidgetLook lookOf(const Widget& w, const Widget* focus)
     l.foreColor = w.foreColor;
     l.backColor = w.backColor;
     l.highlightColor = w.highlightColor;
-    l.drawColor = w.drawColor;
     l.alignment = w.alignment;
     l.rightToLeft = w.rightToLeft;
     l.wordWrap = w.wordWrap;
-    l.enabled = w.enabled;
-    l.multiLine = w.multiLine;
     l.picture = w.picture().get();
-    l.effect = w.effect;
     l.stretch = w.stretch;
     l.animating = w.isAnimating();
     l.highlight = w.highlight;
@@ -39,9 +36,6 @@ WidgetLook lookOf(const Widget& w, const Widget* focus)
     l.drawing = w.drawing;
     l.items = w.items;
     l.listIndex = w.listIndex;
-    l.value = w.value();
-    l.minimum = w.minimum;
-    l.maximum = w.maximum;
     l.pulseEndsAtMs = w.pulseEndsAtMs();
     if (w.kind == WidgetKind::MediaPlayer && w.mediaPlayer)
         l.videoFrame = w.mediaPlayer->frame().cacheKey();
@@ -64,8 +58,7 @@ QRectF reach(const WidgetLook& l)
 {
     if (!l.visible)
         return {};
-    const QRectF r(l.geometry.left() / 15.0, l.geometry.top() / 15.0, l.geometry.width() / 15.0,
-                   l.geometry.height() / 15.0);
+    const QRectF r = StagePainter::designRect(l.geometry);
     // A glow, or a counter swelling by a third around its centre.
     const double dx = std::max(4.0, r.width() / 6), dy = std::max(4.0, r.height() / 6);
     QRectF area = r.adjusted(-dx, -dy, dx, dy);

@@ -14,22 +14,23 @@ namespace course {
 class Screen;
 struct SkinDocument;
 
+// Every widget property the stage's painter reads; one it starts to read belongs here too.
 struct WidgetLook {
     const Widget* widget = nullptr;
     bool visible = false;
     QRect geometry;
     QString caption, text;
     FontSpec font;
-    QColor foreColor, backColor, highlightColor, drawColor;
+    QColor foreColor, backColor, highlightColor;
     int alignment = 0;
-    bool rightToLeft = false, wordWrap = false, enabled = false, multiLine = false;
+    bool rightToLeft = false, wordWrap = false;
     const void* picture = nullptr;
-    bool effect = false, stretch = false, animating = false;
+    bool stretch = false, animating = false;
     int highlight = 0;
     qint64 animationStartMs = 0;
     std::vector<DrawOp> drawing;
     QStringList items;
-    int listIndex = -1, value = 0, minimum = 0, maximum = 0;
+    int listIndex = -1;
     qint64 pulseEndsAtMs = 0;
     qint64 videoFrame = 0; // the media player's frame on show (its cache key)
     bool focused = false;

@@ -20,11 +20,6 @@ namespace course {
 namespace {
 constexpr double kTwips = 15.0;
 
-QRectF designRect(const QRect& twips)
-{
-    return QRectF(twips.left() / kTwips, twips.top() / kTwips, twips.width() / kTwips, twips.height() / kTwips);
-}
-
 // Screens without a skin (film, help, exit) stand on black; a skin that failed to load
 // leaves a plain grey screen.
 QColor plainScreenColour(const Screen& s)
@@ -57,6 +52,11 @@ QRectF coveredBy(const QRect& change, const QImage& img, const QRectF& shown)
     return QRectF(shown.left() + px.left() * sx, shown.top() + px.top() * sy, px.width() * sx, px.height() * sy);
 }
 } // namespace
+
+QRectF StagePainter::designRect(const QRect& twips)
+{
+    return QRectF(twips.left() / kTwips, twips.top() / kTwips, twips.width() / kTwips, twips.height() / kTwips);
+}
 
 std::vector<StagePainter::MovingArea> StagePainter::movingAreas(Screen& s, qint64 now)
 {

@@ -40,6 +40,8 @@ public:
             return followingChangeMs >= 0 && nowMs >= followingChangeMs ? whole : rect;
         }
     };
+    // A widget's rectangle (twips) in design pixels.
+    static QRectF designRect(const QRect& twips);
     static constexpr qint64 kPulseFrameMs = 40; // a changed counter swells at 25 frames a second
     static std::vector<MovingArea> movingAreas(Screen& s, qint64 nowMs);
 
