@@ -5,6 +5,7 @@
 
 #include "shell/screens/Globals.h"
 #include "shell/stage/HoverHighlight.h"
+#include "shell/stage/OpaqueRegion.h"
 #include "shell/screens/Navigator.h"
 #include "shell/stage/ScreenLook.h"
 #include "shell/stage/Skin.h"
@@ -13,6 +14,7 @@
 #include "shell/stage/StagePainter.h"
 #include "shell/content/Picture.h"
 
+#include <QBitmap>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
@@ -270,6 +272,78 @@ TEST_F(SkinFileTest, HugeCoordinatesAreClampedAndHitTestingStaysDefined)
     for (const QPoint& p : corners)
         for (const SkinElement& e : doc->elements)
             e.contains(p); // must not overflow (the sanitizer build checks)
+}
+
+TEST(OutlineShape, IsTheRegionQtMakesOfTheMasksOpaquePixels)
+{
+    auto mask = [](int w, int h, const std::function<void(QImage&)>& draw) {
+        QImage m(w, h, QImage::Format_ARGB32);
+        m.fill(Qt::transparent);
+        draw(m);
+        return m;
+    };
+    const std::pair<const char*, QImage> masks[] = {
+        {"rounded corners, smoothed", mask(80, 60, [](QImage& m) {
+             QPainter p(&m);
+             p.setRenderHint(QPainter::Antialiasing);
+             p.setBrush(Qt::black);
+             p.drawRoundedRect(QRectF(0, 0, 80, 60), 12, 12);
+         })},
+        {"a ring, holes in rows", mask(50, 50, [](QImage& m) {
+             QPainter p(&m);
+             p.setPen(QPen(Qt::black, 8));
+             p.drawEllipse(QRect(6, 6, 38, 38));
+         })},
+        {"every alpha level along a row", mask(256, 3, [](QImage& m) {
+             for (int x = 0; x < 256; ++x)
+                 m.setPixel(x, 1, qRgba(0, 0, 0, x));
+         })},
+        {"a checkerboard of single pixels", mask(31, 17, [](QImage& m) {
+             for (int y = 0; y < m.height(); ++y)
+                 for (int x = (y & 1); x < m.width(); x += 2)
+                     m.setPixel(x, y, qRgba(0, 0, 0, 255));
+         })},
+        {"transparent all over", mask(20, 20, [](QImage&) {})},
+        {"opaque all over", mask(20, 20, [](QImage& m) { m.fill(Qt::white); })},
+    };
+    // Masks are often one bit a pixel with a transparent colour, or a palette.
+    const QImage rounded = masks[0].second;
+    // Each pixel's index is its alpha (rounded to one bit for the one-bit formats).
+    auto paletted = [&](QImage::Format format, int levels) {
+        QImage m(rounded.size(), format);
+        QList<QRgb> table;
+        for (int i = 0; i < levels; ++i)
+            table << qRgba(0, 0, 0, i * 255 / (levels - 1));
+        m.setColorTable(table);
+        for (int y = 0; y < m.height(); ++y)
+            for (int x = 0; x < m.width(); ++x)
+                m.setPixel(x, y, uint((qAlpha(rounded.pixel(x, y)) * (levels - 1) + 127) / 255));
+        return m;
+    };
+    const QImage kinds[] = {
+        paletted(QImage::Format_Mono, 2),
+        paletted(QImage::Format_MonoLSB, 2),
+        paletted(QImage::Format_Indexed8, 256),
+        rounded.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        rounded.convertToFormat(QImage::Format_Alpha8),
+        rounded.convertToFormat(QImage::Format_RGBA64),
+    };
+    // The same shape in every format (Qt's own masks of 8-bit alpha and 16-bit pictures
+    // are not: any alpha at all, and nothing).
+    const QRegion roundedShape(QBitmap::fromImage(rounded.createAlphaMask()));
+    for (const QImage& m : kinds) {
+        ASSERT_TRUE(m.hasAlphaChannel()) << m.format();
+        EXPECT_TRUE(OpaqueRegion(m).xored(roundedShape).isEmpty()) << m.format();
+    }
+    for (const auto& [what, m] : masks) {
+        const QRegion qts(QBitmap::fromImage(m.createAlphaMask()));
+        // The same pixels, though Qt may cut them into other rectangles.
+        EXPECT_TRUE(OpaqueRegion(m).xored(qts).isEmpty()) << what;
+        EXPECT_EQ(OpaqueRegion(m).boundingRect(), qts.boundingRect()) << what;
+    }
+    // One that has no alpha channel shapes nothing, as before.
+    EXPECT_TRUE(OpaqueRegion(QImage(20, 20, QImage::Format_RGB32)).isEmpty());
+    EXPECT_TRUE(OpaqueRegion(QImage()).isEmpty());
 }
 
 TEST_F(SkinFileTest, PicturesAreFoundIgnoringCaseButNeverThroughALinkOut)

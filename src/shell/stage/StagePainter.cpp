@@ -3,9 +3,9 @@
 #include "platform/MediaPlayerDevice.h"
 #include "shell/stage/ArabicText.h"
 #include "shell/stage/HoverHighlight.h"
+#include "shell/stage/OpaqueRegion.h"
 #include "shell/screens/Screen.h"
 
-#include <QBitmap>
 #include <QHash>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -144,7 +144,7 @@ QRegion outlineClip(const SkinState& skin)
     QRegion clip;
     if (const SkinElement* outline = doc ? doc->element(skin.outlineElement) : nullptr) {
         if (!outline->mask.isNull()) {
-            const QRegion region(QBitmap::fromImage(outline->mask.createAlphaMask()));
+            const QRegion region = OpaqueRegion(outline->mask);
             const QRect target = outline->rect.isNull() ? QRect(0, 0, 800, 600) : outline->rect;
             QTransform t;
             t.translate(target.x(), target.y());
