@@ -170,6 +170,12 @@ TEST_F(ContentPathsTest, SymbolicLinksMayNotLeadOut)
     EXPECT_EQ(resolver_.resolveForWriting(dataRoot_ + "Data\\dangling.ved"), std::nullopt);
     // A link that stays inside the tree is fine.
     EXPECT_EQ(resolve("Data\\INSIDE\\hega\\1.wav"), root_ + "/Data/inside/hega/1.WAV");
+
+    // A file listed before it became a link out of the tree is not followed either.
+    EXPECT_EQ(resolve("Data\\Words.Ved"), root_ + "/Data/Words.Ved");
+    ASSERT_TRUE(QFile::remove(root_ + "/Data/Words.Ved"));
+    ASSERT_TRUE(QFile::link(outside_.path() + "/secret/passwd", root_ + "/Data/Words.Ved"));
+    EXPECT_EQ(resolve("Data\\Words.Ved"), std::nullopt);
 }
 
 TEST_F(ContentPathsTest, RootReachedThroughALinkStillWorks)

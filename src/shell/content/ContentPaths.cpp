@@ -159,9 +159,12 @@ std::optional<QString> ContentResolver::resolve(const QString& contentPath) cons
             return std::nullopt;
         current = joinPath(current, *actual);
     }
-    // A symbolic link inside the tree must not lead out of it; this also drops an entry
-    // deleted since its folder was listed.
-    if (!isUnderCanonicalRoot(QFileInfo(current).canonicalFilePath()))
+    // Every link listed on the way was followed only where it stays inside the tree
+    // (matchEntry). The entry itself is looked at again: it may have been deleted, or
+    // become a link, since its folder was listed. Resolving the whole path again would
+    // cost a system call per folder, for every picture a screen shows.
+    const QFileInfo found(current);
+    if (!found.exists() || (found.isSymLink() && !isUnderCanonicalRoot(found.canonicalFilePath())))
         return std::nullopt;
     return current;
 }

@@ -1,6 +1,7 @@
 #include "shell/stage/OpaqueRegion.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace course {
@@ -33,6 +34,11 @@ public:
     }
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
+    bool sameAsRowAbove(int y) const
+    {
+        const size_t bytes = size_t((qint64(image_.width()) * image_.depth() + 7) / 8);
+        return std::memcmp(image_.constScanLine(y), image_.constScanLine(y - 1), bytes) == 0;
+    }
     // Whether each pixel of row `y` is at least half opaque, into `row`.
     void opaque(int y, std::vector<unsigned char>& row) const
     {
@@ -106,6 +112,8 @@ QRegion OpaqueRegion(const QImage& mask)
             rects.emplace_back(QPoint(band[i], bandTop), QPoint(band[i + 1] - 1, bottom - 1));
     };
     for (int y = 0; y < alpha.height(); ++y) {
+        if (y > 0 && alpha.sameAsRowAbove(y))
+            continue; // most rows of an outline: nothing to work out again
         alpha.opaque(y, opaque);
         runsOf(opaque, row);
         if (y > 0 && row == band)

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace course {
@@ -245,7 +244,11 @@ std::optional<std::vector<RawSection>> readSkinSections(const QString& path, QSt
     const QString text = utf8.decode(bytes);
 
     std::vector<RawSection> sections;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    // Any line ending (Windows, Unix, old Mac); split without a regular expression, which
+    // would be compiled anew for every skin.
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QStringList lines = unified.split(u'\n');
     for (QString line : lines) {
         line = line.trimmed();
         if (line.startsWith(QChar(0xFEFF)))
