@@ -167,6 +167,7 @@ class Bench:
     def __init__(self, args):
         self.args = args
         self.tmp = tempfile.mkdtemp(prefix="course-bench-")
+        self.cache = tempfile.mkdtemp(dir=self.tmp)
         self.display = self._start_xvfb()
         self.keepalive = None
         self.pulse = self._start_pulse()
@@ -208,9 +209,12 @@ class Bench:
             time.sleep(0.1)
         return None
 
-    def env(self):
+    def env(self, fresh_cache=False):
         env = dict(os.environ)
         env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", QT_LOGGING_RULES="course.bench.info=true")
+        # The course keeps its first screen's pictures decoded in its cache folder: the
+        # bench's own, shared by every run like a user's, or an empty one for a first start.
+        env["XDG_CACHE_HOME"] = tempfile.mkdtemp(dir=self.tmp) if fresh_cache else self.cache
         # Its own runtime folder: the course allows one copy per user and keeps its lock there.
         runtime = tempfile.mkdtemp(dir=self.tmp)
         os.chmod(runtime, 0o700)
@@ -219,14 +223,14 @@ class Bench:
             env["PULSE_SERVER"] = f"unix:{self.pulse}/pulse/native"
         return env
 
-    def course(self, bindir, *extra, script=None):
+    def course(self, bindir, *extra, script=None, fresh_cache=False):
         argv = [os.path.join(bindir, "arabic-course"), "--content", self.args.content, *extra]
         if script is not None:
             path = os.path.join(tempfile.mkdtemp(dir=self.tmp), "script.txt")
             with open(path, "w") as f:
                 f.write(script)
             argv += ["--script", path]
-        return Run(argv, self.env())
+        return Run(argv, self.env(fresh_cache))
 
     def close(self):
         self.xvfb.terminate()
@@ -365,9 +369,11 @@ def main():
             for name, bindir in builds:
                 rows.append((f"{name}: menu", lambda b=bindir: bench.course(b, "--screen", "Frm_Main")))
                 rows.append((f"{name}: plain start (splash)", lambda b=bindir: bench.course(b)))
+                rows.append((f"{name}: menu, first start", lambda b=bindir: bench.course(b, "--screen", "Frm_Main", fresh_cache=True)))
+            # One start of each that lasts: what a start keeps for the next is written by then.
+            measured = [measure_start(bench, factory, 4) for _, factory in rows]
             paints = first_paints([factory for _, factory in rows], args.start_runs)
-            for (label, factory), (median, lowest) in zip(rows, paints):
-                r = measure_start(bench, factory, 4)
+            for (label, factory), (median, lowest), r in zip(rows, paints, measured):
                 print(f"{label:28}{median:>10.1f}{lowest:>8.1f}{median / paints[0][0]:>8.2f}"
                       f"{fmt(r['rss']):>9}{fmt(r['pss']):>9}{r['procs']:>7}{r['cpu']:>8.2f}")
             sys.stdout.flush()

@@ -1,7 +1,10 @@
-// Pictures from untrusted content: one budget for decoded pixels, one shared cache.
+// Pictures from untrusted content: one budget for decoded pixels, one shared cache, and
+// the first screen's pictures kept decoded from one start to the next.
 #include "shell/content/Picture.h"
+#include "shell/content/StartPictures.h"
 #include "shell/stage/SkinFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -188,6 +191,176 @@ TEST_F(PicturesTest, HoverPressedAndLaterFramesCanBeDecodedLater)
     ASSERT_TRUE(now);
     EXPECT_FALSE(now->elements[0].hover.pending());
     EXPECT_EQ(warnings.size(), 3) << qPrintable(warnings.join('\n'));
+}
+
+// The first screen's pictures, kept decoded for the next start.
+class StartPicturesTest : public PicturesTest {
+protected:
+    void TearDown() override { TakeStartPictures(QString()); }
+
+    QString folder() const { return dir.filePath(QStringLiteral("kept")); }
+    // The pictures the course's first screens are made of.
+    QStringList writeFirstScreen()
+    {
+        QImage soft(30, 20, QImage::Format_ARGB32);
+        for (int y = 0; y < soft.height(); ++y)
+            for (int x = 0; x < soft.width(); ++x)
+                soft.setPixel(x, y, qRgba(x * 8, y * 12, 90, x * 8));
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(QColor(30, 120, 200));
+        QImage mask(40, 30, QImage::Format_Mono);
+        mask.setColorTable({qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255)});
+        mask.fill(1);
+        mask.setPixel(0, 0, 0);
+        const QString png = dir.filePath(QStringLiteral("button.png")), jpg = dir.filePath(QStringLiteral("back.jpg")),
+                      outline = dir.filePath(QStringLiteral("outline.png"));
+        EXPECT_TRUE(soft.save(png, "PNG") && photo.save(jpg, "JPEG") && mask.save(outline, "PNG"));
+        return {png, jpg, outline, write(QStringLiteral("assistant.gif"), gifWithFrames(7, 5, 3))};
+    }
+    // The file says something else now, in as many bytes and with the same time: only a
+    // picture read from the folder can still show what it said.
+    void scramble(const QString& path)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QDateTime modified = f.fileTime(QFileDevice::FileModificationTime);
+        f.write(QByteArray(f.size(), 'x'));
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    static void expectSame(const Picture& a, const Picture& b, const QString& what)
+    {
+        ASSERT_TRUE(a && b) << qPrintable(what);
+        ASSERT_EQ(a->frames.size(), b->frames.size()) << qPrintable(what);
+        EXPECT_EQ(a->delaysMs, b->delaysMs) << qPrintable(what);
+        EXPECT_EQ(a->changes, b->changes) << qPrintable(what);
+        for (size_t i = 0; i < a->frames.size(); ++i) {
+            EXPECT_EQ(a->frames[i].format(), b->frames[i].format()) << qPrintable(what);
+            EXPECT_EQ(a->frames[i], b->frames[i]) << qPrintable(what) << " frame " << i;
+        }
+    }
+    // Decodes `paths` as a start's first screen does, and keeps them.
+    std::vector<Picture> startAndKeep(const QStringList& paths)
+    {
+        TakeStartPictures(folder());
+        std::vector<Picture> shown;
+        for (const QString& path : paths)
+            shown.push_back(DecodePictureFile(path));
+        StopTakingStartPictures();
+        SaveStartPictures();
+        return shown;
+    }
+};
+
+TEST_F(StartPicturesTest, TheFirstScreensPicturesComeBackFromTheFolderAsTheyWere)
+{
+    const QStringList paths = writeFirstScreen();
+    const std::vector<Picture> first = startAndKeep(paths);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), paths.size());
+    for (const QString& path : paths)
+        scramble(path);
+
+    TakeStartPictures(folder());
+    for (int i = 0; i < paths.size(); ++i)
+        expectSame(DecodePictureFile(paths[i]), first[size_t(i)], paths[i]);
+    // Once the first screen has painted, pictures are decoded from their files again.
+    StopTakingStartPictures();
+    EXPECT_FALSE(DecodePictureFile(paths[0]));
+}
+
+TEST_F(StartPicturesTest, APictureFileChangedSinceIsDecodedAfresh)
+{
+    const QStringList paths = writeFirstScreen();
+    startAndKeep(paths);
+    QImage blue(9, 9, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(paths[0], "PNG"));
+
+    const std::vector<Picture> second = startAndKeep(paths);
+    ASSERT_TRUE(second[0]);
+    EXPECT_EQ(second[0]->frames.front().size(), QSize(9, 9));
+    // and kept so from then on
+    scramble(paths[0]);
+    TakeStartPictures(folder());
+    expectSame(DecodePictureFile(paths[0]), second[0], paths[0]);
+}
+
+TEST_F(StartPicturesTest, ABrokenKeptPictureIsDecodedFromItsFileInstead)
+{
+    const QStringList paths = writeFirstScreen();
+    const QString png = paths[0];
+    const std::vector<Picture> first = startAndKeep(paths);
+    const QDir kept(folder());
+    QString keptPng;
+    for (const QString& name : kept.entryList(QDir::Files))
+        if (QFile(kept.filePath(name)).size() < 3000 && QFile(kept.filePath(name)).size() > 2400) // 30 x 20 x 4 bytes
+            keptPng = kept.filePath(name);
+    ASSERT_FALSE(keptPng.isEmpty());
+    QFile f(keptPng);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    f.close();
+    // Where the first frame's fields begin: after the mark, version, path, size, time, count.
+    const int frame = 4 + 4 + 4 + 2 * int(png.size()) + 8 + 8 + 4;
+    auto with = [&](int at, quint32 value) {
+        QByteArray bytes = good;
+        qToBigEndian(value, bytes.data() + at);
+        return bytes;
+    };
+    QByteArray otherPicture;
+    for (const QString& name : kept.entryList(QDir::Files))
+        if (kept.filePath(name) != keptPng && otherPicture.isEmpty()) {
+            QFile other(kept.filePath(name));
+            EXPECT_TRUE(other.open(QIODevice::ReadOnly));
+            otherPicture = other.readAll();
+        }
+    const std::pair<const char*, QByteArray> broken[] = {
+        {"empty", QByteArray()},
+        {"cut short", good.left(good.size() - 1)},
+        {"a byte more", good + 'x'},
+        {"another picture's", otherPicture},
+        {"not this program's", with(0, 0x89504e47)},
+        {"a later version", with(4, 2)},
+        {"no frames", with(frame - 4, 0)},
+        {"too many frames", with(frame - 4, 100000)},
+        {"a huge frame", with(frame, 30000) },
+        {"a large frame without its pixels", with(frame + 4, 2000)},
+        {"an unknown pixel format", with(frame + 8, 999)},
+        {"another row length", with(frame + 12, 4)},
+        {"no delay", with(frame + 16, 0)},
+        {"a thousand colours", with(frame + 20, 1000)},
+    };
+    for (const auto& [what, bytes] : broken) {
+        QFile out(keptPng);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        TakeStartPictures(folder());
+        expectSame(DecodePictureFile(png), first[0], QString::fromLatin1(what));
+    }
+}
+
+TEST_F(StartPicturesTest, TheFolderHoldsOnlyTheLastFirstScreenAndAnUnwritableOneIsNoFault)
+{
+    const QStringList paths = writeFirstScreen();
+    startAndKeep(paths);
+    write(QStringLiteral("kept/notes.txt"), "an unrelated file");
+    // A later start opens on another screen; its second picture is gone before the save.
+    TakeStartPictures(folder());
+    const Picture shown = DecodePictureFile(paths[1]);
+    DecodePictureFile(paths[2]);
+    StopTakingStartPictures();
+    SaveStartPictures();
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 2) << "the picture still shown, and the unrelated file";
+
+    // A file where the folder should be: nothing kept, nothing read, nothing lost.
+    const QString blocked = write(QStringLiteral("blocked"), "not a folder");
+    TakeStartPictures(blocked);
+    const Picture decoded = DecodePictureFile(paths[0]);
+    StopTakingStartPictures();
+    SaveStartPictures();
+    EXPECT_TRUE(decoded);
+    EXPECT_TRUE(QFileInfo(blocked).isFile());
 }
 
 } // namespace

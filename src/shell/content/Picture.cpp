@@ -1,6 +1,7 @@
 #include "shell/content/Picture.h"
 
 #include "shell/content/ContentPaths.h"
+#include "shell/content/StartPictures.h"
 #include "platform/Logging.h"
 
 #include <QFile>
@@ -163,9 +164,7 @@ PictureCache& cache()
     return c;
 }
 
-} // namespace
-
-Picture DecodePictureFile(const QString& path, QString* why)
+Picture decodeFromFile(const QString& path, QString* why)
 {
     auto refuse = [&](const QString& reason) -> Picture {
         if (why)
@@ -219,6 +218,28 @@ Picture DecodePictureFile(const QString& path, QString* why)
     return pic;
 }
 
+// The picture as the last start kept it decoded, while the first screen loads.
+Picture keptFromLastStart(const QString& path)
+{
+    Picture kept = ReadStartPicture(path);
+    if (kept) {
+        NoteStartPicture(kept, true);
+        qCDebug(lcContent) << "picture as the last start kept it:" << path;
+    }
+    return kept;
+}
+
+} // namespace
+
+Picture DecodePictureFile(const QString& path, QString* why)
+{
+    if (Picture kept = keptFromLastStart(path))
+        return kept;
+    Picture pic = decodeFromFile(path, why);
+    NoteStartPicture(pic, false);
+    return pic;
+}
+
 Picture CachedPictureFile(const QString& path) { return cache().find(path); }
 
 Picture StorePictureFile(const QString& path, Picture picture)
@@ -241,11 +262,27 @@ Picture LoadPictureFile(const QString& path)
 
 QList<Picture> DecodePictureFilesAtOnce(const QStringList& paths)
 {
-    return QtConcurrent::blockingMapped(paths, [](const QString& path) {
-        if (Picture cached = cache().find(path))
-            return cached;
-        return StorePictureFile(path, DecodePictureFile(path));
-    });
+    // What is cached, or kept from the last start, needs no decoding: only the rest goes to
+    // every core (a first screen kept whole starts no thread at all).
+    QList<Picture> pictures(paths.size());
+    QList<qsizetype> rest;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (Picture cached = cache().find(paths[i]))
+            pictures[i] = std::move(cached);
+        else if (Picture kept = keptFromLastStart(paths[i]))
+            pictures[i] = StorePictureFile(paths[i], std::move(kept));
+        else
+            rest << i;
+    }
+    const auto decode = [&paths](qsizetype i) { return StorePictureFile(paths[i], DecodePictureFile(paths[i])); };
+    if (rest.size() == 1) {
+        pictures[rest.front()] = decode(rest.front());
+    } else if (rest.size() > 1) {
+        const QList<Picture> decoded = QtConcurrent::blockingMapped(rest, decode);
+        for (qsizetype k = 0; k < rest.size(); ++k)
+            pictures[rest[k]] = decoded[k];
+    }
+    return pictures;
 }
 
 Picture LoadPicture(const QString& contentPath)

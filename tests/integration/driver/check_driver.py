@@ -271,19 +271,23 @@ def case_no_content(tmp, env):
     check(load(tmp, "second.json")["displayed"] == "frm_startup", "the window did not open")
 
 
-def png_colours(path):
-    """How many different byte values the picture's pixel data holds (filters included)."""
+def png_pixels(path):
+    """The picture's pixel rows as stored (filters included): equal for equal pictures."""
     import zlib
     with open(path, "rb") as f:
         data = f.read()
     pos, idat = 8, b""
     while pos < len(data):
         length = struct.unpack(">I", data[pos:pos + 4])[0]
-        kind = data[pos + 4:pos + 8]
-        if kind == b"IDAT":
+        if data[pos + 4:pos + 8] == b"IDAT":
             idat += data[pos + 8:pos + 8 + length]
         pos += 12 + length
-    return len(set(zlib.decompress(idat)))
+    return zlib.decompress(idat)
+
+
+def png_colours(path):
+    """How many different byte values the picture's pixel data holds (filters included)."""
+    return len(set(png_pixels(path)))
 
 
 def case_film(tmp, env):
@@ -295,6 +299,44 @@ def case_film(tmp, env):
     check_png(shot)
     colours = png_colours(shot)
     check(colours > 24, f"the film shows a uniform picture ({colours} byte values)")
+
+
+def write_png(path, width, height, pixel):
+    """An RGB picture of pixel(x, y) -> (r, g, b)."""
+    import zlib
+    rows = b"".join(b"\0" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
+    chunk = lambda kind, body: (struct.pack(">I", len(body)) + kind + body
+                                + struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def case_kept_pictures(tmp, env):
+    # Real clock: the first start keeps its first screen's pictures decoded, the next one
+    # paints from them, and the two look the same.
+    tree = os.path.join(tmp, "tree")
+    shutil.copytree(MINI, tree)
+    write_png(os.path.join(tree, "Arabic", "Skn", "back.png"), 80, 60, lambda x, y: (x * 3, y * 4, 120))
+    skin = os.path.join(tree, "Arabic", "Skn", "Main.skn")
+    with open(skin, encoding="utf-8") as f:
+        text = f.read()
+    with open(skin, "w", encoding="utf-8") as f:
+        f.write(text.replace("[Skin]\n", "[Skin]\nBackground=back.png\n", 1))
+    env = dict(env, XDG_CACHE_HOME=os.path.join(tmp, "cache"), QT_LOGGING_RULES="course.content.debug=true")
+    kept = os.path.join(tmp, "cache", "arabic-course", "start-pictures", "Frm_Main")
+    shots = []
+    for start in ("first", "second"):
+        with open(os.path.join(tmp, "kept.txt"), "w") as f:
+            f.write(f"wait 3000\nshot {start}.png\nquit\n")
+        proc = run(["--content", tree, "--mute", "--screen", "Frm_Main", "--script", "kept.txt"], env, tmp)
+        check(proc.returncode == 0, f"{start} start: exit code {proc.returncode}")
+        said = proc.stderr.decode(errors="replace")
+        from_kept = "picture as the last start kept it" in said and "back.png" in said
+        check(from_kept == (start == "second"), f"{start} start: the background kept from before: {from_kept}")
+        check(os.path.isdir(kept) and len(os.listdir(kept)) == 1, f"{start} start: kept {os.listdir(kept) if os.path.isdir(kept) else 'nothing'}")
+        shots.append(png_pixels(os.path.join(tmp, f"{start}.png")))
+    check(shots[0] == shots[1], "the second start looks different from the first")
 
 
 def main():
@@ -309,6 +351,7 @@ def main():
         "terminal_tools": case_terminal_tools,
         "no_content": case_no_content,
         "film": case_film,
+        "kept_pictures": case_kept_pictures,
     }
     if CASE not in cases:
         fail(f"unknown case {CASE}")

@@ -1,0 +1,249 @@
+#include "shell/content/StartPictures.h"
+
+#include "platform/Logging.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <optional>
+#include <vector>
+
+namespace course {
+
+namespace {
+
+constexpr quint32 kMagic = 0x41435350; // "ACSP"
+constexpr quint32 kVersion = 1;
+// What the folder may hold in all: a first screen of hostile content must not fill the disk.
+constexpr qint64 kFolderBytes = 64LL << 20;
+constexpr int kMaxSide = 32767;
+const QString kSuffix = QStringLiteral(".pixels");
+
+using KeptPictures = QHash<QString, Picture>; // by the path of their files
+
+struct Taking {
+    QString folder;
+    std::atomic<bool> on{false};
+    QMutex mutex;
+    // The folder's pictures, read on another thread while the window opens.
+    std::shared_future<KeptPictures> kept;
+    // Weakly: a picture the child has left behind is not written.
+    std::vector<std::pair<std::weak_ptr<const PictureFrames>, bool>> noted;
+};
+
+Taking& taking()
+{
+    static Taking t;
+    return t;
+}
+
+QString fileNameFor(const QString& path)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex()) + kSuffix;
+}
+
+// What a kept picture must still match: its file's size and time of change.
+struct SourceStamp {
+    qint64 size = -1;
+    qint64 modifiedMs = 0;
+    bool operator==(const SourceStamp&) const = default;
+};
+
+std::optional<SourceStamp> stampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    return SourceStamp{info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+bool validFormat(qint32 format)
+{
+    return format > QImage::Format_Invalid && format < QImage::NImageFormats;
+}
+
+// A kept picture, if it is whole and its file has not changed since.
+Picture readKept(const QDir& folder, const QString& name)
+{
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0, version = 0, frameCount = 0;
+    QString source;
+    SourceStamp kept;
+    in >> magic >> version >> source >> kept.size >> kept.modifiedMs >> frameCount;
+    if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion || name != fileNameFor(source)
+        || frameCount < 1 || frameCount > quint32(kMaxPictureFrames) || stampOf(source) != kept) {
+        return nullptr;
+    }
+    auto pic = std::make_shared<PictureFrames>();
+    pic->source = source;
+    qint64 pixels = 0;
+    for (quint32 i = 0; i < frameCount; ++i) {
+        qint32 width = 0, height = 0, format = 0, bytesPerLine = 0, delay = 0;
+        QList<QRgb> colours;
+        in >> width >> height >> format >> bytesPerLine >> delay;
+        if (in.status() != QDataStream::Ok || width < 1 || height < 1 || width > kMaxSide || height > kMaxSide
+            || !validFormat(format) || delay < 1 || delay > 60000 || bytesPerLine < 1)
+            return nullptr;
+        pixels += qint64(width) * height;
+        if (pixels > kPicturePixelBudget)
+            return nullptr;
+        quint32 colourCount = 0;
+        in >> colourCount;
+        if (in.status() != QDataStream::Ok || colourCount > 256)
+            return nullptr;
+        colours.resize(colourCount);
+        for (QRgb& c : colours)
+            in >> c;
+        // Not a byte allocated for pixels the file does not hold.
+        if (qint64(bytesPerLine) * height > file.size() - file.pos())
+            return nullptr;
+        QImage frame(width, height, QImage::Format(format));
+        if (frame.isNull() || frame.bytesPerLine() != bytesPerLine)
+            return nullptr;
+        if (!colours.isEmpty())
+            frame.setColorTable(colours);
+        const qint64 bytes = frame.sizeInBytes();
+        if (in.status() != QDataStream::Ok || in.readRawData(reinterpret_cast<char*>(frame.bits()), int(bytes)) != bytes)
+            return nullptr;
+        pic->frames.push_back(std::move(frame));
+        pic->delaysMs.push_back(delay);
+    }
+    if (!file.atEnd())
+        return nullptr;
+    pic->findChanges();
+    return pic;
+}
+
+bool writeKept(const QString& keptFile, const PictureFrames& pic, const SourceStamp& stamp)
+{
+    QSaveFile file(keptFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << kMagic << kVersion << pic.source << stamp.size << stamp.modifiedMs << quint32(pic.frames.size());
+    for (size_t i = 0; i < pic.frames.size(); ++i) {
+        const QImage& frame = pic.frames[i];
+        out << qint32(frame.width()) << qint32(frame.height()) << qint32(frame.format()) << qint32(frame.bytesPerLine())
+            << qint32(pic.delaysMs[i]) << quint32(frame.colorCount());
+        for (QRgb c : frame.colorTable())
+            out << c;
+        out.writeRawData(reinterpret_cast<const char*>(frame.constBits()), int(frame.sizeInBytes()));
+    }
+    return out.status() == QDataStream::Ok && file.commit();
+}
+
+} // namespace
+
+QString StartPicturesFolder(const QString& cacheFolder, const QString& firstScreen)
+{
+    const auto plain = [](QChar c) { return (c.isLetterOrNumber() && c.unicode() < 128) || c == u'_'; };
+    if (cacheFolder.isEmpty() || firstScreen.isEmpty() || !std::all_of(firstScreen.begin(), firstScreen.end(), plain))
+        return {};
+    return cacheFolder + QStringLiteral("/start-pictures/") + firstScreen;
+}
+
+void TakeStartPictures(const QString& folder)
+{
+    Taking& t = taking();
+    QMutexLocker lock(&t.mutex);
+    t.folder = folder;
+    t.noted.clear();
+    t.on = !folder.isEmpty();
+    t.kept = {};
+    if (t.on)
+        t.kept = std::async(std::launch::async, [folder] {
+                     KeptPictures kept;
+                     const QDir dir(folder);
+                     for (const QString& name : dir.entryList({QLatin1Char('*') + kSuffix}, QDir::Files))
+                         if (Picture pic = readKept(dir, name))
+                             kept.insert(pic->source, pic);
+                     return kept;
+                 }).share();
+}
+
+void StopTakingStartPictures()
+{
+    Taking& t = taking();
+    t.on = false;
+    QMutexLocker lock(&t.mutex);
+    t.kept = {}; // what the first screen did not take is let go
+}
+
+Picture ReadStartPicture(const QString& path)
+{
+    Taking& t = taking();
+    if (!t.on)
+        return nullptr;
+    std::shared_future<KeptPictures> kept;
+    {
+        QMutexLocker lock(&t.mutex);
+        kept = t.kept;
+    }
+    return kept.valid() ? kept.get().value(path) : nullptr;
+}
+
+void NoteStartPicture(const Picture& picture, bool read)
+{
+    Taking& t = taking();
+    if (!t.on || !picture)
+        return;
+    QMutexLocker lock(&t.mutex);
+    t.noted.emplace_back(picture, read);
+}
+
+void SaveStartPictures()
+{
+    Taking& t = taking();
+    QMutexLocker lock(&t.mutex);
+    if (t.folder.isEmpty())
+        return;
+    QSet<QString> keep;
+    qint64 bytes = 0;
+    bool madeFolder = false;
+    for (const auto& [weak, read] : t.noted) {
+        const Picture pic = weak.lock();
+        if (!pic || pic->frames.size() != pic->delaysMs.size())
+            continue;
+        qint64 size = 0;
+        for (const QImage& f : pic->frames)
+            size += f.sizeInBytes();
+        const QString name = fileNameFor(pic->source);
+        if (keep.contains(name) || bytes + size > kFolderBytes)
+            continue;
+        keep.insert(name);
+        bytes += size;
+        if (read)
+            continue;
+        const auto stamp = stampOf(pic->source);
+        if (!stamp)
+            continue;
+        if (!madeFolder && !(madeFolder = QDir().mkpath(t.folder)))
+            return; // nowhere to keep anything: the next start decodes, as the first did
+        if (!writeKept(t.folder + u'/' + name, *pic, *stamp))
+            qCInfo(lcContent) << "cannot keep the decoded picture" << pic->source << "in" << t.folder;
+    }
+    t.noted.clear();
+    // Any other kept picture belongs to an earlier first screen, or is a write cut off.
+    const QDir dir(t.folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (name.contains(kSuffix) && !keep.contains(name))
+            QFile::remove(dir.filePath(name));
+}
+
+} // namespace course
