@@ -320,7 +320,7 @@ TEST_F(StartPicturesTest, ABrokenKeptPictureIsDecodedFromItsFileInstead)
         {"a byte more", good + 'x'},
         {"another picture's", otherPicture},
         {"not this program's", with(0, 0x89504e47)},
-        {"a later version", with(4, 2)},
+        {"a later version", with(4, 99)},
         {"no frames", with(frame - 4, 0)},
         {"too many frames", with(frame - 4, 100000)},
         {"a huge frame", with(frame, 30000) },

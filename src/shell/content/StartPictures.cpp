@@ -24,7 +24,7 @@ namespace course {
 namespace {
 
 constexpr quint32 kMagic = 0x41435350; // "ACSP"
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;
 // What the folder may hold in all: a first screen of hostile content must not fill the disk.
 constexpr qint64 kFolderBytes = 64LL << 20;
 constexpr int kMaxSide = 32767;
@@ -73,13 +73,33 @@ bool validFormat(qint32 format)
     return format > QImage::Format_Invalid && format < QImage::NImageFormats;
 }
 
+// Where a frame's pixels begin in the file: aligned, as the painter's wide loads like.
+qint64 pixelsAt(qint64 position)
+{
+    constexpr qint64 kAlignment = 64;
+    return (position + kAlignment - 1) / kAlignment * kAlignment;
+}
+
+// The file stays mapped while any frame of it shows: the kept pixels are read from the
+// page cache as they are painted, not copied into fresh memory first (as the system's
+// font and icon caches are read).
+void releaseMapping(void* file)
+{
+    delete static_cast<std::shared_ptr<QFile>*>(file);
+}
+
 // A kept picture, if it is whole and its file has not changed since.
 Picture readKept(const QDir& folder, const QString& name)
 {
-    QFile file(folder.filePath(name));
-    if (!file.open(QIODevice::ReadOnly))
+    auto file = std::make_shared<QFile>(folder.filePath(name));
+    file->moveToThread(nullptr); // let go on whichever thread drops the last frame
+    if (!file->open(QIODevice::ReadOnly))
         return nullptr;
-    QDataStream in(&file);
+    const qint64 fileSize = file->size();
+    const uchar* mapped = file->map(0, fileSize);
+    if (!mapped)
+        return nullptr;
+    QDataStream in(file.get());
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0, version = 0, frameCount = 0;
     QString source;
@@ -97,7 +117,7 @@ Picture readKept(const QDir& folder, const QString& name)
         QList<QRgb> colours;
         in >> width >> height >> format >> bytesPerLine >> delay;
         if (in.status() != QDataStream::Ok || width < 1 || height < 1 || width > kMaxSide || height > kMaxSide
-            || !validFormat(format) || delay < 1 || delay > 60000 || bytesPerLine < 1)
+            || !validFormat(format) || delay < 1 || delay > 60000 || bytesPerLine < 1 || bytesPerLine % 4 != 0)
             return nullptr;
         pixels += qint64(width) * height;
         if (pixels > kPicturePixelBudget)
@@ -109,21 +129,22 @@ Picture readKept(const QDir& folder, const QString& name)
         colours.resize(colourCount);
         for (QRgb& c : colours)
             in >> c;
-        // Not a byte allocated for pixels the file does not hold.
-        if (qint64(bytesPerLine) * height > file.size() - file.pos())
+        const qint64 at = pixelsAt(file->pos()), bytes = qint64(bytesPerLine) * height;
+        if (in.status() != QDataStream::Ok || at + bytes > fileSize)
             return nullptr;
-        QImage frame(width, height, QImage::Format(format));
-        if (frame.isNull() || frame.bytesPerLine() != bytesPerLine)
+        auto* holder = new std::shared_ptr<QFile>(file);
+        QImage frame(mapped + at, width, height, bytesPerLine, QImage::Format(format), releaseMapping, holder);
+        if (frame.isNull()) { // a row too short for its width
+            delete holder;
             return nullptr;
+        }
         if (!colours.isEmpty())
-            frame.setColorTable(colours);
-        const qint64 bytes = frame.sizeInBytes();
-        if (in.status() != QDataStream::Ok || in.readRawData(reinterpret_cast<char*>(frame.bits()), int(bytes)) != bytes)
-            return nullptr;
+            frame.setColorTable(colours); // a copy of its own: small paletted pictures
         pic->frames.push_back(std::move(frame));
         pic->delaysMs.push_back(delay);
+        file->seek(at + bytes);
     }
-    if (!file.atEnd())
+    if (file->pos() != fileSize)
         return nullptr;
     pic->findChanges();
     return pic;
@@ -143,6 +164,8 @@ bool writeKept(const QString& keptFile, const PictureFrames& pic, const SourceSt
             << qint32(pic.delaysMs[i]) << quint32(frame.colorCount());
         for (QRgb c : frame.colorTable())
             out << c;
+        const QByteArray padding(int(pixelsAt(file.pos()) - file.pos()), '\0');
+        out.writeRawData(padding.constData(), int(padding.size()));
         out.writeRawData(reinterpret_cast<const char*>(frame.constBits()), int(frame.sizeInBytes()));
     }
     return out.status() == QDataStream::Ok && file.commit();
