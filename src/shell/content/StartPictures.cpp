@@ -30,29 +30,6 @@ constexpr qint64 kFolderBytes = 64LL << 20;
 constexpr int kMaxSide = 32767;
 const QString kSuffix = QStringLiteral(".pixels");
 
-using KeptPictures = QHash<QString, Picture>; // by the path of their files
-
-struct Taking {
-    QString folder;
-    std::atomic<bool> on{false};
-    QMutex mutex;
-    // The folder's pictures, read on another thread while the window opens.
-    std::shared_future<KeptPictures> kept;
-    // Weakly: a picture the child has left behind is not written.
-    std::vector<std::pair<std::weak_ptr<const PictureFrames>, bool>> noted;
-};
-
-Taking& taking()
-{
-    static Taking t;
-    return t;
-}
-
-QString fileNameFor(const QString& path)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex()) + kSuffix;
-}
-
 // What a kept picture must still match: its file's size and time of change.
 struct SourceStamp {
     qint64 size = -1;
@@ -66,6 +43,33 @@ std::optional<SourceStamp> stampOf(const QString& path)
     if (!info.isFile())
         return std::nullopt;
     return SourceStamp{info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+using KeptPictures = QHash<QString, Picture>; // by the path of their files
+
+struct Taking {
+    QString folder;
+    std::atomic<bool> on{false};
+    QMutex mutex;
+    // The folder's pictures, read on another thread while the window opens.
+    std::shared_future<KeptPictures> kept;
+    struct Noted {
+        std::weak_ptr<const PictureFrames> picture; // a picture the child has left is not written
+        bool read = false;                          // came from the folder: nothing to write
+        std::optional<SourceStamp> stamp;           // its file when it was decoded
+    };
+    std::vector<Noted> noted;
+};
+
+Taking& taking()
+{
+    static Taking t;
+    return t;
+}
+
+QString fileNameFor(const QString& path)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex()) + kSuffix;
 }
 
 bool validFormat(qint32 format)
@@ -226,8 +230,10 @@ void NoteStartPicture(const Picture& picture, bool read)
     Taking& t = taking();
     if (!t.on || !picture)
         return;
+    // Stamped now: a file changed between its decoding and the save must not seem kept.
+    auto stamp = read ? std::nullopt : stampOf(picture->source);
     QMutexLocker lock(&t.mutex);
-    t.noted.emplace_back(picture, read);
+    t.noted.push_back({picture, read, std::move(stamp)});
 }
 
 void SaveStartPictures()
@@ -239,8 +245,8 @@ void SaveStartPictures()
     QSet<QString> keep;
     qint64 bytes = 0;
     bool madeFolder = false;
-    for (const auto& [weak, read] : t.noted) {
-        const Picture pic = weak.lock();
+    for (const Taking::Noted& noted : t.noted) {
+        const Picture pic = noted.picture.lock();
         if (!pic || pic->frames.size() != pic->delaysMs.size())
             continue;
         qint64 size = 0;
@@ -251,18 +257,15 @@ void SaveStartPictures()
             continue;
         keep.insert(name);
         bytes += size;
-        if (read)
-            continue;
-        const auto stamp = stampOf(pic->source);
-        if (!stamp)
+        if (noted.read || !noted.stamp)
             continue;
         if (!madeFolder && !(madeFolder = QDir().mkpath(t.folder)))
             return; // nowhere to keep anything: the next start decodes, as the first did
-        if (!writeKept(t.folder + u'/' + name, *pic, *stamp))
+        if (!writeKept(t.folder + u'/' + name, *pic, *noted.stamp))
             qCInfo(lcContent) << "cannot keep the decoded picture" << pic->source << "in" << t.folder;
     }
     t.noted.clear();
-    // Any other kept picture belongs to an earlier first screen, or is a write cut off.
+    // Any other kept picture is one this screen no longer shows, or a write cut off.
     const QDir dir(t.folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (name.contains(kSuffix) && !keep.contains(name))

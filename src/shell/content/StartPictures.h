@@ -23,8 +23,8 @@ void TakeStartPictures(const QString& folder);
 // The first screen has painted: later pictures are decoded as usual and not noted.
 void StopTakingStartPictures();
 // Writes the noted pictures the folder lacks and removes the files of any other picture
-// (an earlier first screen's). Pictures nobody holds any more are left out. Quietly does
-// nothing where the folder cannot be written.
+// (one the first screen no longer shows). Pictures nobody holds any more are left out.
+// Quietly does nothing where the folder cannot be written.
 void SaveStartPictures();
 
 // For the decoder: the kept picture of this file, or nullptr (none, out of date, broken,
