@@ -1,12 +1,12 @@
 #pragma once
 // The pictures of the screen a start opens on, kept decoded on disk, so that the next start
-// paints them without decoding. A JPEG background and a dozen PNG buttons take longer to
-// decode (and to load their decoders) than the bare window takes to open.
+// paints them without decoding. Loading the picture decoders and decoding a JPEG background
+// and a dozen PNG buttons is most of what a start does beyond opening its window.
 //
-// Only what the first screen decodes before its first picture is kept: a few megabytes
-// for each way of starting, written once in idle time and then only when the content
-// changes. Each kept picture
-// names its file's path, size and time; a file changed since is decoded afresh.
+// Only what the first screen decodes before its first picture is kept: a few megabytes for
+// each way of starting, written once in idle time and then only when the content changes.
+// Each kept picture names its file's path, size and time; a file changed since is decoded
+// afresh.
 #include "shell/content/Picture.h"
 
 #include <QString>
