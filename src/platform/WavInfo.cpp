@@ -3,7 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <QFileInfo>
-#include <sndfile.h>
+#include "platform/audio/SndfileLibrary.h"
 
 namespace course {
 
@@ -48,10 +48,10 @@ std::optional<SoundHeader> readSoundHeader(const QString& path, QString* why)
     if (path.isEmpty())
         return fail(QStringLiteral("no file name"));
     SF_INFO info{};
-    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE* f = sndfile::open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (!f)
-        return fail(QString::fromLocal8Bit(sf_strerror(nullptr)));
-    sf_close(f);
+        return fail(QString::fromLocal8Bit(sndfile::strerror(nullptr)));
+    sndfile::close(f);
     if (info.samplerate < kMinSampleRate || info.samplerate > kMaxSampleRate)
         return fail(QStringLiteral("absurd sample rate %1 Hz").arg(info.samplerate));
     if (info.channels < 1 || info.channels > 64)

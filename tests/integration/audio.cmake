@@ -7,7 +7,7 @@ file(GLOB AUDIO_INTEGRATION_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/*.cpp
      ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/*.h)
 add_executable(audio_integration_tests ${AUDIO_INTEGRATION_SOURCES})
-target_link_libraries(audio_integration_tests PRIVATE coursemedia Qt6::Test GTest::gtest)
+target_link_libraries(audio_integration_tests PRIVATE coursemedia Qt6::Test GTest::gtest PkgConfig::SNDFILE)
 
 set(AUDIO_TEST_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/run_audio_tests.sh)
 add_test(NAME audio_with_server

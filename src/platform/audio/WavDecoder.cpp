@@ -1,7 +1,7 @@
 #include "platform/audio/WavDecoder.h"
 
 #include <QFile>
-#include <sndfile.h>
+#include "platform/audio/SndfileLibrary.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,7 +10,7 @@ namespace course {
 namespace {
 
 struct SndFileCloser {
-    void operator()(SNDFILE* f) const { sf_close(f); }
+    void operator()(SNDFILE* f) const { sndfile::close(f); }
 };
 
 std::optional<PcmSound> fail(QString* why, const QString& reason)
@@ -45,15 +45,15 @@ std::optional<PcmSound> decodeSoundFile(const QString& path, QString* why)
 
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SndFileCloser> file(
-        sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
+        sndfile::open(QFile::encodeName(path).constData(), SFM_READ, &info));
     if (!file)
-        return fail(why, QString::fromUtf8(sf_strerror(nullptr)));
+        return fail(why, QString::fromUtf8(sndfile::strerror(nullptr)));
     if (info.channels <= 0 || info.channels > 64 || info.samplerate < kMinSampleRate
         || info.samplerate > kMaxSampleRate || info.frames < 0)
         return fail(why, QStringLiteral("bad header"));
 
     // Float files may overshoot [-1, 1]: clip instead of letting samples wrap around.
-    sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    sndfile::command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
 
     // Never more frames than the file can hold, whatever its header claims.
     const auto header = readSoundHeader(path);
@@ -61,7 +61,7 @@ std::optional<PcmSound> decodeSoundFile(const QString& path, QString* why)
     const qint64 maxFrames = kMaxSoundMs * info.samplerate / 1000;
     const qint64 wanted = std::min({qint64(info.frames), maxFrames, present});
     QVector<qint16> data(wanted * info.channels);
-    const qint64 got = wanted > 0 ? sf_readf_short(file.get(), data.data(), wanted) : 0;
+    const qint64 got = wanted > 0 ? sndfile::readfShort(file.get(), data.data(), wanted) : 0;
     if (got <= 0)
         return fail(why, QStringLiteral("no audio data"));
 
