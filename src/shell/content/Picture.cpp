@@ -229,15 +229,21 @@ Picture keptFromLastStart(const QString& path)
     return kept;
 }
 
+// Decoded from its file, and noted while the first screen loads.
+Picture decodeNoted(const QString& path, QString* why)
+{
+    Picture pic = decodeFromFile(path, why);
+    NoteStartPicture(pic, false);
+    return pic;
+}
+
 } // namespace
 
 Picture DecodePictureFile(const QString& path, QString* why)
 {
     if (Picture kept = keptFromLastStart(path))
         return kept;
-    Picture pic = decodeFromFile(path, why);
-    NoteStartPicture(pic, false);
-    return pic;
+    return decodeNoted(path, why);
 }
 
 Picture CachedPictureFile(const QString& path) { return cache().find(path); }
@@ -274,7 +280,7 @@ QList<Picture> DecodePictureFilesAtOnce(const QStringList& paths)
         else
             rest << i;
     }
-    const auto decode = [&paths](qsizetype i) { return StorePictureFile(paths[i], DecodePictureFile(paths[i])); };
+    const auto decode = [&paths](qsizetype i) { return StorePictureFile(paths[i], decodeNoted(paths[i], nullptr)); };
     if (rest.size() == 1) {
         pictures[rest.front()] = decode(rest.front());
     } else if (rest.size() > 1) {

@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
@@ -103,7 +104,11 @@ Picture readKept(const QDir& folder, const QString& name)
     const uchar* mapped = file->map(0, fileSize);
     if (!mapped)
         return nullptr;
-    QDataStream in(file.get());
+    // The header is read from the mapping too: no read or seek of the file itself.
+    QBuffer mapping;
+    mapping.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), fileSize));
+    mapping.open(QIODevice::ReadOnly);
+    QDataStream in(&mapping);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0, version = 0, frameCount = 0;
     QString source;
@@ -133,7 +138,7 @@ Picture readKept(const QDir& folder, const QString& name)
         colours.resize(colourCount);
         for (QRgb& c : colours)
             in >> c;
-        const qint64 at = pixelsAt(file->pos()), bytes = qint64(bytesPerLine) * height;
+        const qint64 at = pixelsAt(mapping.pos()), bytes = qint64(bytesPerLine) * height;
         if (in.status() != QDataStream::Ok || at + bytes > fileSize)
             return nullptr;
         auto* holder = new std::shared_ptr<QFile>(file);
@@ -146,9 +151,9 @@ Picture readKept(const QDir& folder, const QString& name)
             frame.setColorTable(colours); // a copy of its own: small paletted pictures
         pic->frames.push_back(std::move(frame));
         pic->delaysMs.push_back(delay);
-        file->seek(at + bytes);
+        mapping.seek(at + bytes);
     }
-    if (file->pos() != fileSize)
+    if (mapping.pos() != fileSize)
         return nullptr;
     pic->findChanges();
     return pic;
