@@ -56,8 +56,9 @@ struct Taking {
     std::shared_future<KeptPictures> kept;
     struct Noted {
         std::weak_ptr<const PictureFrames> picture; // a picture the child has left is not written
-        bool read = false;                          // came from the folder: nothing to write
-        std::optional<SourceStamp> stamp;           // its file when it was decoded
+        // Its file when it was decoded; none for one that came from the folder (or whose
+        // file has gone): nothing to write.
+        std::optional<SourceStamp> stamp;
     };
     std::vector<Noted> noted;
 };
@@ -238,7 +239,7 @@ void NoteStartPicture(const Picture& picture, bool read)
     // Stamped now: a file changed between its decoding and the save must not seem kept.
     auto stamp = read ? std::nullopt : stampOf(picture->source);
     QMutexLocker lock(&t.mutex);
-    t.noted.push_back({picture, read, std::move(stamp)});
+    t.noted.push_back({picture, std::move(stamp)});
 }
 
 void SaveStartPictures()
@@ -262,7 +263,7 @@ void SaveStartPictures()
             continue;
         keep.insert(name);
         bytes += size;
-        if (noted.read || !noted.stamp)
+        if (!noted.stamp)
             continue;
         if (!madeFolder && !(madeFolder = QDir().mkpath(t.folder)))
             return; // nowhere to keep anything: the next start decodes, as the first did
