@@ -17,6 +17,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from dumps import check, fail  # noqa: E402
+from png_files import png, png_pixels  # noqa: E402
 
 CASE, PROGRAM, MINI, SCRIPTS = sys.argv[1:5]
 RUN_TIMEOUT = 60
@@ -271,20 +272,6 @@ def case_no_content(tmp, env):
     check(load(tmp, "second.json")["displayed"] == "frm_startup", "the window did not open")
 
 
-def png_pixels(path):
-    """The picture's pixel rows as stored (filters included): equal for equal pictures."""
-    import zlib
-    with open(path, "rb") as f:
-        data = f.read()
-    pos, idat = 8, b""
-    while pos < len(data):
-        length = struct.unpack(">I", data[pos:pos + 4])[0]
-        if data[pos + 4:pos + 8] == b"IDAT":
-            idat += data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-    return zlib.decompress(idat)
-
-
 def png_colours(path):
     """How many different byte values the picture's pixel data holds (filters included)."""
     return len(set(png_pixels(path)))
@@ -301,23 +288,13 @@ def case_film(tmp, env):
     check(colours > 24, f"the film shows a uniform picture ({colours} byte values)")
 
 
-def write_png(path, width, height, pixel):
-    """An RGB picture of pixel(x, y) -> (r, g, b)."""
-    import zlib
-    rows = b"".join(b"\0" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
-    chunk = lambda kind, body: (struct.pack(">I", len(body)) + kind + body
-                                + struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff))
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
-
-
 def case_kept_pictures(tmp, env):
     # Real clock: the first start keeps its first screen's pictures decoded, the next one
     # paints from them, and the two look the same.
     tree = os.path.join(tmp, "tree")
     shutil.copytree(MINI, tree)
-    write_png(os.path.join(tree, "Arabic", "Skn", "back.png"), 80, 60, lambda x, y: (x * 3, y * 4, 120))
+    with open(os.path.join(tree, "Arabic", "Skn", "back.png"), "wb") as f:
+        f.write(png(80, 60, lambda x, y: (x * 3, y * 4, 120)))
     skin = os.path.join(tree, "Arabic", "Skn", "Main.skn")
     with open(skin, encoding="utf-8") as f:
         text = f.read()

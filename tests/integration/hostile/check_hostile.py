@@ -16,7 +16,9 @@ import struct
 import subprocess
 import sys
 import tempfile
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from png_files import png  # noqa: E402
 
 PROGRAM, CONTENT, SOURCES = sys.argv[1:4]
 MAX_RSS_MB = int(os.environ.get("HOSTILE_MAX_RSS_MB", "300"))
@@ -28,15 +30,8 @@ def fail(message):
     sys.exit(1)
 
 
-def png(width, height):
-    row = b"\x00" + b"\x20\x40\x80\xff" * width
-    raw = zlib.compress(row * height, 9)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", raw) + chunk(b"IEND", b""))
+# One opaque blue for every pixel.
+BLUE = (0x20, 0x40, 0x80, 0xff)
 
 
 def gif_bomb(width=2000, height=2000, frames=400):
@@ -55,7 +50,7 @@ def slow_wav(frames=403):
 def make_hostile(tree, outside):
     os.makedirs(os.path.join(outside, "private"))
     with open(os.path.join(outside, "private", "secret.png"), "wb") as f:
-        f.write(png(8, 8))
+        f.write(png(8, 8, BLUE))
     with open(os.path.join(outside, "private", "secret.ini"), "wb") as f:
         f.write(b"[intialization]\r\nTotalWords=3\r\n")
     bomb, slow = gif_bomb(), slow_wav()
@@ -80,7 +75,7 @@ def make_hostile(tree, outside):
                         f.write(b"[Button Big%d]\r\nRect=%d,0,8,8\r\nNormal=BIG.PNG\r\n" % (i, i * 8))
     skins = os.path.join(tree, "Skn")
     with open(os.path.join(skins, "big.png"), "wb") as f:
-        f.write(png(2000, 2000))
+        f.write(png(2000, 2000, BLUE))
     os.symlink(os.path.join(outside, "private", "secret.png"), os.path.join(skins, "outside.png"))
     os.symlink(os.path.join(outside, "private"), os.path.join(skins, "LinkedOut"))
     inis.sort()
