@@ -17,8 +17,11 @@
 #include "shell/driver/ScriptDriver.h"
 #include "shell/frames/ProcessEnd.h"
 #include "shell/frames/CommandLine.h"
+#include "shell/frames/ContentWatch.h"
+#include "shell/frames/ShowRequests.h"
 #include "shell/frames/SingleInstance.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WindowSystem.h"
 #include "shell/stage/AheadOfNeed.h"
 #include "shell/stage/Stage.h"
 #include "shell/frames/FrameScreens.h"
@@ -65,7 +68,10 @@ int main(int argc, char** argv)
     if (const std::optional<int> code = RunTerminalTool(argc, argv, QStringLiteral(COURSE_VERSION)))
         return *code;
     ReturnLargeBlocksWhenFreed();
+    ChooseWindowSystem();
+    auto opening = std::make_unique<OpeningWindowSystem>();
     QApplication app(argc, argv);
+    opening.reset();
     QApplication::setApplicationName(QStringLiteral("arabic-course"));
     QApplication::setApplicationVersion(QStringLiteral(COURSE_VERSION));
     QApplication::setLayoutDirection(Qt::RightToLeft);
@@ -80,16 +86,21 @@ int main(int argc, char** argv)
                              &muteOpt = cl.mute, &screenOpt = cl.screen, &fullOpt = cl.fullscreen;
 
     const QString programFolder = FindProgramFolder(cli.value(contentOpt), QApplication::applicationDirPath());
-    if (!HoldsContentTree(programFolder)) {
-        // The child still gets the window; whoever started the program learns why it is empty.
-        const QStringList looked = ContentSearchFolders(cli.value(contentOpt), QApplication::applicationDirPath());
+    const QStringList lookedIn = ContentSearchFolders(cli.value(contentOpt), QApplication::applicationDirPath());
+    const bool contentFound = HoldsContentTree(programFolder);
+    if (!contentFound) {
+        // The child gets the program's own notice; whoever started it reads where it looked.
         std::fprintf(stderr, "arabic-course: no course content (an Arabic folder) found in %s\n",
-                     qPrintable(looked.join(QStringLiteral(" or "))));
+                     qPrintable(lookedIn.join(QStringLiteral(" or "))));
     }
 
     SingleInstance instance;
-    if (!instance.acquire())
-        return 0; // another copy runs: leave before showing anything
+    if (!instance.acquire()) {
+        // Another copy runs: it comes to the front instead, and this one leaves before
+        // showing anything.
+        ShowRequests::ask();
+        return 0;
+    }
     // Asked to stop (logout, Ctrl+C): the same way out as the exit screen's. Caught from
     // the moment the lock is ours, so a stop during start-up leaves nothing behind either.
     HandleTerminationSignals([](int signal) {
@@ -202,6 +213,23 @@ int main(int argc, char** argv)
         stage.showFullScreen();
     else
         stage.show();
+    ShowRequests showRequests;
+    showRequests.listen([&stage] { stage.bringToFront(); });
+
+    // The content may go (a disc ejected) or be missing from the start; the course waits
+    // for it on its own notice and opens the main menu when it is back.
+    ContentWatch contentWatch(*scheduler, lookedIn);
+    contentWatch.onGone = [&stage, &contentWatch] {
+        LeaveForMissingContent();
+        stage.contentMissing(contentWatch.lookedIn());
+    };
+    contentWatch.onBack = [&stage](const QString& folder) {
+        stage.contentBack();
+        ReturnFromMissingContent(folder);
+    };
+    contentWatch.start(contentFound ? programFolder : QString());
+    if (!contentFound)
+        stage.contentMissing(lookedIn);
 
     std::unique_ptr<ScriptDriver> driver;
     if (scripted) {
@@ -216,7 +244,7 @@ int main(int argc, char** argv)
 
     // Start-up runs once the event loop is up, so nested waits behave as in any handler.
     QTimer::singleShot(0, [&] {
-        {
+        if (contentFound) {
             EventScope scope;
             ShowScreen(*Navigator::instance().screen(QString::fromLatin1(frm_start::kName)));
         }

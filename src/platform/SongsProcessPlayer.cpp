@@ -1,11 +1,14 @@
 #include "platform/SongsProcessPlayer.h"
 
 #include "platform/Logging.h"
+#include "platform/WindowSystem.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTimer>
 #include <QWidget>
 
@@ -121,6 +124,12 @@ void SongsProcessPlayer::start()
         qCWarning(lcSongs) << "the songs' player program is missing: songs show an empty movie area";
         return;
     }
+    if (!CanEmbedForeignWindows()) {
+        // Its window would open on its own somewhere on the desktop: better an empty area.
+        qCWarning(lcSongs) << "songs need an X display (X11 or XWayland); on"
+                           << QGuiApplication::platformName() << "the movie area stays empty";
+        return;
+    }
     auto* p = new QProcess;
     process_ = p;
     QStringList args{QStringLiteral("--parent"), QString::number(area_->winId()), QStringLiteral("--size"),
@@ -129,6 +138,10 @@ void SongsProcessPlayer::start()
         args << QStringLiteral("--mute");
     p->setProgram(program_);
     p->setArguments(args);
+    // Its window goes inside ours: on the same display, whatever else the session offers.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
+    p->setProcessEnvironment(env);
     // The web engine talks a lot on its error output; show it only to whoever asked.
     if (lcSongs().isDebugEnabled())
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -64,4 +64,10 @@ if(TARGET swfwriter AND TARGET arabic-course-songs)
   add_test(NAME course_without_web_engine
            COMMAND sh -c "! ldd \"$1\" | grep -i webengine" sh $<TARGET_FILE:arabic-course>)
   set_tests_properties(course_without_web_engine PROPERTIES LABELS integration)
+  # ... and the songs program links nothing of the course: it finds its libraries
+  # wherever it is installed.
+  add_test(NAME songs_program_alone
+           COMMAND sh -c "! ldd \"$1\" | grep -e coursecore -e coursemedia -e 'not found'" sh
+                   $<TARGET_FILE:arabic-course-songs>)
+  set_tests_properties(songs_program_alone PROPERTIES LABELS integration)
 endif()

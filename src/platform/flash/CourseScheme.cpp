@@ -1,7 +1,7 @@
 #include "CourseScheme.h"
 
 #include "FlashLogging.h"
-#include "shell/content/ContentPaths.h"
+#include "FileInFolder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -32,33 +32,6 @@ QByteArray mimeFor(const QString& name)
     return "application/octet-stream";
 }
 
-// `relative` inside `folder`, letters matched regardless of case as in the content
-// tree; "" when it leaves the folder or does not exist.
-QString fileInside(const QString& folder, const QString& relative)
-{
-    const QString clean = QDir::cleanPath(relative);
-    if (clean.isEmpty() || clean.startsWith("..") || QDir::isAbsolutePath(clean) || clean.contains("/../"))
-        return {};
-    QString path = QDir(folder).absolutePath();
-    for (const QString& part : clean.split('/', Qt::SkipEmptyParts)) {
-        const QDir dir(path);
-        if (dir.exists(part)) {
-            path = dir.filePath(part);
-            continue;
-        }
-        QString found;
-        for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-            if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                found = entry;
-                break;
-            }
-        if (found.isEmpty())
-            return {};
-        path = dir.filePath(found);
-    }
-    return QFileInfo(path).isFile() ? path : QString();
-}
-
 QByteArray readFile(const QString& path)
 {
     QFile f(path);
@@ -71,10 +44,7 @@ QByteArray readFile(const QString& path)
 
 QString CourseScheme::fileBesideMovie(const QString& folder, const QString& relative)
 {
-    ContentResolver beside;
-    beside.setDataRoot(folder);
-    const auto path = beside.resolve(folder + u'/' + relative);
-    return path && QFileInfo(*path).isFile() ? *path : QString();
+    return FileInFolder(folder, relative);
 }
 
 CourseScheme::CourseScheme(QString ruffleDir, QObject* parent)
@@ -109,7 +79,7 @@ void CourseScheme::requestStarted(QWebEngineUrlRequestJob* job)
         data = readFile(":/courseflash" + path);
         found = !data.isEmpty();
     } else if (path.startsWith("/ruffle/")) {
-        const QString file = fileInside(ruffleDir_, path.mid(8));
+        const QString file = FileInFolder(ruffleDir_, path.mid(8));
         data = readFile(file);
         found = !file.isEmpty();
     } else if (path.startsWith("/movie/")) {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs `npm ci` for the pinned Ruffle. A failure (no npm, no network) is reported and
 # leaves the build going; the stamp is written only on success so a later build retries.
 file(MAKE_DIRECTORY ${DEST})
@@ -13,7 +14,11 @@ execute_process(
   WORKING_DIRECTORY ${DEST}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err
   TIMEOUT 300)
-if(rc EQUAL 0 AND EXISTS ${DEST}/node_modules/@ruffle-rs/ruffle/ruffle.js)
+set(ruffle ${DEST}/node_modules/@ruffle-rs/ruffle)
+if(rc EQUAL 0 AND EXISTS ${ruffle}/ruffle.js)
+  # Where the player looks for it: beside the programs, as installed.
+  file(REMOVE_RECURSE ${LAYOUT})
+  file(COPY ${ruffle}/ DESTINATION ${LAYOUT} PATTERN "*.map" EXCLUDE)
   file(TOUCH ${DEST}/installed.stamp)
 else()
   message(WARNING "Ruffle could not be installed (${rc}): songs will show an empty area\n${err}")

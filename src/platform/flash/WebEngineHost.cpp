@@ -35,18 +35,10 @@ public:
 
 QString findRuffleDir()
 {
-    QStringList candidates;
-#ifdef COURSE_RUFFLE_BUILD_DIR
-    candidates << QStringLiteral(COURSE_RUFFLE_BUILD_DIR);
-#endif
-    candidates << QCoreApplication::applicationDirPath() + "/../share/arabic-course/ruffle";
-#ifdef COURSE_RUFFLE_INSTALL_DIR
-    candidates << QStringLiteral(COURSE_RUFFLE_INSTALL_DIR);
-#endif
-    for (const QString& dir : candidates)
-        if (QFileInfo(dir + "/ruffle.js").isFile())
-            return QDir(dir).canonicalPath();
-    return {};
+    // Only where the program's own layout puts it (the build tree has the same layout):
+    // a folder named at build time could belong to someone else on the family's computer.
+    const QString dir = QCoreApplication::applicationDirPath() + "/../share/arabic-course/ruffle";
+    return QFileInfo(dir + "/ruffle.js").isFile() ? QDir(dir).canonicalPath() : QString();
 }
 
 WebEngineHost& webEngineHost()

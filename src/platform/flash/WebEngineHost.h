@@ -18,7 +18,7 @@ struct WebEngineHost {
 
 WebEngineHost& webEngineHost();
 
-// The folder holding ruffle.js: beside the build first, then the installed share folder.
+// The folder holding ruffle.js, at ../share/arabic-course/ruffle beside the program.
 QString findRuffleDir();
 
 } // namespace course::flash

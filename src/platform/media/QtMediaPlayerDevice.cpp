@@ -8,6 +8,7 @@
 #include <QMediaDevices>
 #include <QUrl>
 #include <QVideoFrame>
+#include <QtEndian>
 #include <QVideoSink>
 
 namespace course {
@@ -100,11 +101,39 @@ void QtMediaPlayerDevice::stop()
     m_player->stop();
 }
 
+QImage OpaqueFilmPicture(QImage image)
+{
+    if (image.isNull() || !image.hasAlphaChannel())
+        return image;
+    // The colours are there; only the fourth byte is set opaque, in place. Converting
+    // would multiply them by an alpha of 0 first.
+    auto setAlpha = [&image](quint32 mask, QImage::Format opaque) {
+        for (int y = 0; y < image.height(); ++y) {
+            auto* px = reinterpret_cast<quint32*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                px[x] |= mask;
+        }
+        image.reinterpretAsFormat(opaque);
+    };
+    switch (image.format()) {
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: setAlpha(0xff000000u, QImage::Format_RGB32); break;
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+        setAlpha(qToLittleEndian<quint32>(0xff000000u), QImage::Format_RGBX8888);
+        break;
+    default: image = image.convertToFormat(QImage::Format_RGB32); break;
+    }
+    return image;
+}
+
 void QtMediaPlayerDevice::onVideoFrame(const QVideoFrame& frame)
 {
     // Converted here, once per frame, on the CPU: painting then costs no more than any
-    // other picture of the stage.
-    QImage image = frame.isValid() ? frame.toImage() : QImage();
+    // other picture of the stage. Films are opaque whatever alpha their frames claim: an
+    // 8-bit palette film from Windows has 0 in each palette entry's fourth byte, and
+    // GStreamer hands that on as alpha.
+    QImage image = frame.isValid() ? OpaqueFilmPicture(frame.toImage()) : QImage();
     if (image.isNull() && m_frame.isNull())
         return;
     m_frame = std::move(image);

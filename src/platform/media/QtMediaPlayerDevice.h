@@ -45,4 +45,7 @@ private:
     QString m_file;
 };
 
+// A film's picture with every pixel opaque, its colours as they were.
+QImage OpaqueFilmPicture(QImage image);
+
 } // namespace course

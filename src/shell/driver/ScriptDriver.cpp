@@ -11,7 +11,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTime>
@@ -193,6 +195,10 @@ bool ScriptDriver::execute(const QString& line)
         }
         return true;
     }
+    if (cmd == QLatin1String("minimise")) {
+        stage_.showMinimized();
+        return true;
+    }
     if (cmd == QLatin1String("shot")) {
         stage_.syncDeviceViews();
         return stage_.grab().save(arg);
@@ -201,7 +207,11 @@ bool ScriptDriver::execute(const QString& line)
         QFile f(arg);
         if (!f.open(QIODevice::WriteOnly))
             return false;
-        f.write(QJsonDocument(DumpState()).toJson());
+        QJsonObject state = DumpState();
+        state["contentMissing"] = stage_.showsContentMissing();
+        state["window"] = QJsonObject{{"minimized", stage_.isMinimized()},
+                                      {"windowSystem", QGuiApplication::platformName()}};
+        f.write(QJsonDocument(state).toJson());
         return true;
     }
     if (cmd == QLatin1String("quit")) {

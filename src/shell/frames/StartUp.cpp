@@ -51,13 +51,15 @@ QStringList ContentSearchFolders(const QString& contentOption, const QString& ap
     return {app.absolutePath(), QDir::cleanPath(app.absoluteFilePath(QStringLiteral("../share/arabic-course")))};
 }
 
-bool HoldsContentTree(const QString& folder)
+QString TreeEntry(const QString& folder)
 {
     for (const QString& entry : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (entry.compare(QLatin1String("Arabic"), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+            return QDir(folder).filePath(entry);
+    return {};
 }
+
+bool HoldsContentTree(const QString& folder) { return !TreeEntry(folder).isEmpty(); }
 
 QString FindProgramFolder(const QString& contentOption, const QString& applicationDir)
 {

@@ -33,5 +33,7 @@ QString FindProgramFolder(const QString& contentOption, const QString& applicati
 QStringList ContentSearchFolders(const QString& contentOption, const QString& applicationDir);
 // Whether the folder holds an "Arabic" content tree (any letter case).
 bool HoldsContentTree(const QString& folder);
+// That tree's path, spelled as on disk, or "".
+QString TreeEntry(const QString& folder);
 
 } // namespace course

@@ -10,6 +10,7 @@
 #include "shell/screens/KeyCodes.h"
 #include "shell/screens/Navigator.h"
 #include "shell/stage/AheadOfNeed.h"
+#include "shell/stage/MissingContentPanel.h"
 #include "shell/stage/StagePainter.h"
 
 #include <QClipboard>
@@ -215,7 +216,42 @@ void Stage::showAll()
     update();
 }
 
-void Stage::resizeEvent(QResizeEvent*) { syncDeviceViews(); }
+void Stage::resizeEvent(QResizeEvent*)
+{
+    if (missingPanel_)
+        missingPanel_->setGeometry(rect());
+    syncDeviceViews();
+}
+
+void Stage::contentMissing(const QStringList& lookedIn)
+{
+    if (!missingPanel_)
+        missingPanel_ = new MissingContentPanel(this);
+    missingPanel_->setLookedIn(lookedIn);
+    missingPanel_->setGeometry(rect());
+    missingPanel_->show();
+    missingPanel_->raise();
+    syncDeviceViews();
+}
+
+void Stage::contentBack()
+{
+    if (missingPanel_)
+        missingPanel_->hide();
+    showAll();
+    syncDeviceViews();
+}
+
+bool Stage::showsContentMissing() const { return missingPanel_ && !missingPanel_->isHidden(); }
+
+void Stage::bringToFront()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
 
 void Stage::syncDeviceViews()
 {
@@ -233,7 +269,7 @@ void Stage::syncDeviceViews()
             const QRectF r(toWindow(QPointF(w->geometry.topLeft()) / kTwipsPerPixel),
                            QSizeF(w->geometry.size()) / kTwipsPerPixel * sc);
             view->setGeometry(r.toAlignedRect());
-            view->setVisible(s == shown && w->visible);
+            view->setVisible(s == shown && w->visible && !showsContentMissing());
         }
     }
 }

@@ -16,6 +16,7 @@
 
 namespace course {
 
+class MissingContentPanel;
 class Screen;
 class Widget;
 
@@ -37,6 +38,13 @@ public:
     // Another screen is on display: repaint the whole window.
     void showAll();
     void toggleFullScreen();
+    // The course's files are missing: the program's own notice covers the window until
+    // contentBack(). `lookedIn`: the folders searched, for the notice's English line.
+    void contentMissing(const QStringList& lookedIn);
+    void contentBack();
+    bool showsContentMissing() const;
+    // A second start of the course asked for this window: bring it to the front.
+    void bringToFront();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -80,6 +88,7 @@ private:
     bool dragging_ = false;
     QImage dragImage_;
     bool pressedOnSkin_ = false;
+    MissingContentPanel* missingPanel_ = nullptr; // made when first needed
 };
 
 } // namespace course

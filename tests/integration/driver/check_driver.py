@@ -130,8 +130,12 @@ def case_menu_help_exit(tmp, env):
 
 
 def case_second_copy(tmp, env):
-    first = start_holding(env, tmp)
+    # A second start brings the running copy's window back (it was minimised) and ends.
+    first = subprocess.Popen([PROGRAM, "--content", MINI, "--mute", "--script", script("hold_minimised.txt")],
+                             env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
+        wait_for_file(os.path.join(tmp, "minimised.json"), first)
+        check(load(tmp, "minimised.json")["window"]["minimized"], "the first copy did not minimise")
         started = time.monotonic()
         second = run(["--content", MINI, "--clock", "virtual", "--script", script("second.txt")], env, tmp)
         check(second.returncode == 0, f"second copy exit code {second.returncode}")
@@ -139,6 +143,7 @@ def case_second_copy(tmp, env):
         check(not os.path.exists(os.path.join(tmp, "second.json")), "the second copy ran its script")
         print(f"second copy ended after {time.monotonic() - started:.2f} s")
         check(first.wait(timeout=RUN_TIMEOUT) == 0, f"first copy exit code {first.returncode}")
+        check(not load(tmp, "first.json")["window"]["minimized"], "the running copy was not brought back")
     finally:
         if first.poll() is None:
             first.kill()
@@ -146,6 +151,14 @@ def case_second_copy(tmp, env):
     # With the first copy gone, a new one starts normally.
     proc = run(["--content", MINI, "--clock", "virtual", "--script", script("second.txt")], env, tmp)
     check(proc.returncode == 0 and os.path.exists(os.path.join(tmp, "second.json")), "a later copy did not run")
+
+
+def wait_for_file(path, proc, seconds=30):
+    deadline = time.monotonic() + seconds
+    while not os.path.exists(path):
+        check(proc.poll() is None, f"the program ended early ({proc.returncode})")
+        check(time.monotonic() < deadline, f"{os.path.basename(path)} never came")
+        time.sleep(0.05)
 
 
 def case_stale_lock(tmp, env):
@@ -261,7 +274,8 @@ def case_terminal_tools(tmp, env):
 
 
 def case_no_content(tmp, env):
-    # A wrong --content still opens the window; one line on stderr names where it looked.
+    # A wrong --content opens the window on the program's own notice, not a grey screen;
+    # one line on stderr names where it looked.
     missing = os.path.join(tmp, "nowhere")
     proc = subprocess.run([PROGRAM, "--content", missing, "--clock", "virtual", "--script", script("second.txt")],
                           env=env, cwd=tmp, capture_output=True, timeout=RUN_TIMEOUT)
@@ -269,7 +283,34 @@ def case_no_content(tmp, env):
     check(proc.returncode == 0, f"exit code {proc.returncode}")
     lines = [line for line in err.splitlines() if "no course content" in line]
     check(len(lines) == 1 and missing in lines[0], f"stderr {err!r}")
-    check(load(tmp, "second.json")["displayed"] == "frm_startup", "the window did not open")
+    dump = load(tmp, "second.json")
+    check(dump["contentMissing"] and dump["displayed"] is None, f"not the missing-content notice: {dump['displayed']}")
+
+
+def case_content_back(tmp, env):
+    # The content comes while the notice shows: the main menu opens. It goes again while
+    # the menu shows: the notice is back, and no screen is left loaded.
+    course = os.path.join(tmp, "course")
+    proc = subprocess.Popen([PROGRAM, "--content", course, "--mute", "--script", script("content_back.txt")],
+                            env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_for_file(os.path.join(tmp, "missing.json"), proc)
+        shutil.copytree(os.path.join(MINI, "Arabic"), os.path.join(course, "Arabic"))
+        wait_for_file(os.path.join(tmp, "back.json"), proc)
+        os.rename(os.path.join(course, "Arabic"), os.path.join(tmp, "ejected"))
+        check(proc.wait(timeout=RUN_TIMEOUT) == 0, f"exit code {proc.returncode}")
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+    missing, back, gone = (load(tmp, n) for n in ("missing.json", "back.json", "gone.json"))
+    check(missing["contentMissing"] and missing["displayed"] is None, "no notice while the content was missing")
+    check_png(os.path.join(tmp, "missing.png"))
+    colours = png_colours(os.path.join(tmp, "missing.png"))
+    check(colours > 24, f"the notice is a uniform picture ({colours} byte values)")
+    check(not back["contentMissing"] and back["displayed"] == "Frm_Main", f"back on {back['displayed']}")
+    check(gone["contentMissing"] and gone["displayed"] is None and not gone["screens"],
+          f"after the content went: {gone['displayed']}, {gone['screens']}")
 
 
 def png_colours(path):
@@ -327,6 +368,7 @@ def main():
         "dump_unwritable": case_dump_unwritable,
         "terminal_tools": case_terminal_tools,
         "no_content": case_no_content,
+        "content_back": case_content_back,
         "film": case_film,
         "kept_pictures": case_kept_pictures,
     }

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Which window system the course opens its window on. On a Wayland desktop the course runs
+// on XWayland whenever an X display is reachable: only there can the songs' player window
+// sit inside the course's window. Without X it runs on Wayland itself, when Qt's Wayland
+// support is installed; with neither, it says so in one line instead of Qt's abort.
+
+namespace course {
+
+// Before the application object: sets the window systems Qt tries, in order, unless the
+// user chose one (QT_QPA_PLATFORM).
+void ChooseWindowSystem();
+
+// Holds Qt's messages while the window system opens. When none can be opened, prints one
+// line saying what the course needs and ends the process with kNoWindowSystemExit;
+// otherwise the held messages go out as usual when this goes.
+class OpeningWindowSystem {
+public:
+    OpeningWindowSystem();
+    ~OpeningWindowSystem();
+    OpeningWindowSystem(const OpeningWindowSystem&) = delete;
+    OpeningWindowSystem& operator=(const OpeningWindowSystem&) = delete;
+};
+
+constexpr int kNoWindowSystemExit = 1;
+
+// Whether a window of another program can be placed inside ours on the window system in
+// use (X11, XWayland); on Wayland itself it cannot.
+bool CanEmbedForeignWindows();
+
+} // namespace course
