@@ -25,6 +25,8 @@ packages=(
   nodejs npm
   # integration tests: a private sound server and a virtual screen
   pulseaudio pulseaudio-utils xvfb xauth
+  # the course on a Wayland desktop: a headless compositor, with and without XWayland
+  weston xwayland
   # driver checks, the hostile-tree check (strace) and the fuzz targets (clang, libFuzzer)
   python3 strace clang libclang-rt-14-dev
 )
