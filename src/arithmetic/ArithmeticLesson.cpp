@@ -89,8 +89,7 @@ void ArithmeticLesson::onSkinPress(const QString& element)
         showResult();
     } else if (element == facts().routes.front().first) {
         // The sound that plays goes on into the other lesson.
-        if (ShowScreenNamed(facts().routes.front().second))
-            UnloadScreen(*this);
+        HandOverTo(*this, facts().routes.front().second);
     } else {
         HandleLessonButton(*this, element, facts().testScreen, RecorderState, StopFirst::Yes);
     }

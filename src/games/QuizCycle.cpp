@@ -116,8 +116,7 @@ void QuizCycle::finish()
 {
     ended_ = true;
     if (!opening_) {
-        ShowReturnScreen(facts_.returnScreen);
-        UnloadScreen(screen_);
+        HandOverBack(screen_, facts_.returnScreen);
         return;
     }
     // Ending while the quiz is still being opened: the screen that opens it has not
@@ -127,8 +126,7 @@ void QuizCycle::finish()
     EventScope::afterHandlers([this, alive] {
         if (alive.expired() || !screen_.isLoaded())
             return;
-        ShowReturnScreen(facts_.returnScreen);
-        UnloadScreen(screen_);
+        HandOverBack(screen_, facts_.returnScreen);
     });
 }
 

@@ -52,8 +52,8 @@ void frm_choisegamesgeneral::open(int index)
 {
     const QString game = gameOf(index);
     // The game loads (its first question, its prompt) before the chooser goes.
-    if (!game.isEmpty() && ShowScreenNamed(game))
-        UnloadScreen(*this);
+    if (!game.isEmpty())
+        HandOverTo(*this, game);
 }
 
 } // namespace course

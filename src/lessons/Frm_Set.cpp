@@ -58,8 +58,7 @@ void Frm_Set::ShowSong()
 void Frm_Set::onSkinPress(const QString& element)
 {
     if (element == QLatin1String("ButExit")) {
-        ShowScreen(screen<Frm_Main>());
-        UnloadScreen(*this);
+        HandOver(*this, screen<Frm_Main>());
     } else if (element == QLatin1String("ButNext")) {
         // With no songs listed there is nothing to step to (stepping on would show empty
         // titles for ever).

@@ -141,13 +141,11 @@ void Frm_Timer::onSkinPress(const QString& element)
 {
     if (element == QLatin1String("ButTest")) {
         StopSound();
-        if (ShowScreenNamed(facts().testScreen))
-            UnloadScreen(*this);
+        HandOverTo(*this, facts().testScreen);
     } else if (element == QLatin1String("ButExit")) {
         // The lesson leaves without the leaving sound.
         StopSound();
-        ShowScreenNamed(facts().returnScreen);
-        UnloadScreen(*this);
+        HandOverTo(*this, facts().returnScreen);
     }
 }
 

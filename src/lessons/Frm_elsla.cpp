@@ -48,8 +48,7 @@ void Frm_elsla::onSkinPress(const QString& element)
             return;
         }
         StopSound();
-        ShowScreenNamed(kTest);
-        UnloadScreen(*this);
+        HandOverTo(*this, kTest);
     } else if (element == QLatin1String("ButRecord")) {
         StartRecording(*this, RecorderState);
     } else if (element == QLatin1String("ButSound")) {

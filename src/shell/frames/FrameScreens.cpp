@@ -41,8 +41,7 @@ Picture ContentOrDesignPicture(const QString& contentPath, const QString& design
 void frm_startup::design(Design& d)
 {
     d.timer(kTimer1, 6000).onTick = [this] {
-        ShowScreen(screen<Frm_video>());
-        UnloadScreen(*this);
+        HandOver(*this, screen<Frm_video>());
     };
 }
 
@@ -82,9 +81,8 @@ void Frm_video::checkEnd()
         return;
     if (player)
         player->stop();
-    ShowScreen(screen<Frm_Main>());
     w(kTimer1).setEnabled(false);
-    UnloadScreen(*this);
+    HandOver(*this, screen<Frm_Main>());
 }
 
 void Frm_video::onKeyDown(int keyCode)
@@ -94,8 +92,7 @@ void Frm_video::onKeyDown(int keyCode)
     w(kTimer1).setEnabled(false);
     if (auto* player = w(kPlayer).mediaPlayer.get())
         player->stop();
-    ShowScreen(screen<Frm_Main>());
-    UnloadScreen(*this);
+    HandOver(*this, screen<Frm_Main>());
 }
 
 // --- exit

@@ -47,8 +47,7 @@ void Frm_Main::onSkinPress(const QString& element)
         if (element != button)
             continue;
         // Destinations not part of this program yet leave the menu where it is.
-        if (ShowScreenNamed(target))
-            UnloadScreen(*this);
+        HandOverTo(*this, target);
         return;
     }
 }

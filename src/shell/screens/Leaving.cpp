@@ -8,21 +8,24 @@
 
 namespace course {
 
-void ShowReturnScreen(const QString& name)
+void HandOverBack(Screen& from, const QString& name)
 {
-    if (ShowScreenNamed(name))
-        return;
-    qCInfo(lcScreen) << "going back to the main menu instead of" << name;
-    ShowScreenNamed(QStringLiteral("Frm_Main"));
+    Screen* to = Navigator::instance().screen(name);
+    if (!to) {
+        qCWarning(lcScreen) << "no screen" << name << "in this program: going back to the main menu";
+        to = Navigator::instance().screen(QStringLiteral("Frm_Main"));
+    }
+    if (to)
+        HandOver(from, *to);
 }
 
 void LeaveWithReturnSound(Screen& from, const QString& target)
 {
+    const quint64 visit = from.visit();
     PlayAfterCurrent(DataRoot + facts::leavingSound());
-    if (!from.isLoaded())
+    if (!from.isLoaded() || from.visit() != visit)
         return;
-    ShowReturnScreen(target);
-    UnloadScreen(from);
+    HandOverBack(from, target);
 }
 
 } // namespace course

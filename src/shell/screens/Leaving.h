@@ -6,13 +6,14 @@ namespace course {
 
 class Screen;
 
-// Shows the named screen; a destination that is not part of this program yet falls back
-// to the main menu so the child is never left without a screen.
-void ShowReturnScreen(const QString& name);
+// Hands over from `from` to the named screen; a destination that is not part of this
+// program yet falls back to the main menu so the child is never left without a screen.
+void HandOverBack(Screen& from, const QString& name);
 
 // "ButExit": requests the leaving sound (which may wait for the narration that plays),
-// then shows `target` and unloads `from`. If `from` was left meanwhile (another button
-// pressed during the wait), the child has already moved on and nothing more happens.
+// then hands over from `from` to `target`. If `from` was left meanwhile (another button
+// pressed during the wait), even if it was opened again since, the child has already
+// moved on and nothing more happens.
 void LeaveWithReturnSound(Screen& from, const QString& target);
 
 } // namespace course

@@ -14,8 +14,7 @@ bool HandleLessonButton(Screen& lesson, const QString& element, const QString& t
         StopSound();
     if (element == QLatin1String("ButTest")) {
         // Stay put when the test is not part of this program.
-        if (ShowScreenNamed(testScreen))
-            UnloadScreen(lesson);
+        HandOverTo(lesson, testScreen);
     } else if (element == QLatin1String("ButExit")) {
         LeaveWithReturnSound(lesson, QStringLiteral("Frm_Main"));
     } else if (element == QLatin1String("ButRecord")) {

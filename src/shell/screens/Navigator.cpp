@@ -79,13 +79,36 @@ void Navigator::load(Screen& s)
 void Navigator::show(Screen& s)
 {
     EventScope scope;
+    Screen* before = displayed();
+    const quint64 beforeVisit = before ? before->visit() : 0;
+    const bool opening = !s.loaded_;
     load(s);
     if (!s.loaded_)
         return; // its load handler unloaded it again
+    Screen* now = displayed();
+    if (opening && !s.shown_ && (now != before || (now && now->visit() != beforeVisit))) {
+        // Its load handler waited, and meanwhile the child went on to another screen: this
+        // one never comes on display.
+        qCDebug(lcScreen) << "not showing" << s.name() << ": another screen came on display while it opened";
+        unload(s);
+        return;
+    }
     s.shown_ = true;
     shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &s), shownOrder_.end());
     shownOrder_.push_back(&s);
     updateActive();
+}
+
+bool Navigator::handOver(Screen& from, Screen& to)
+{
+    EventScope scope;
+    const bool fromLoaded = from.loaded_;
+    const quint64 visit = from.visit();
+    show(to);
+    const bool stillThere = fromLoaded && from.loaded_ && from.visit() == visit;
+    if (&from != &to && stillThere && to.isShown())
+        unload(from);
+    return to.isShown();
 }
 
 void Navigator::showModal(Screen& s)
@@ -148,6 +171,18 @@ void ShowScreen(Screen& s) { Navigator::instance().show(s); }
 void ShowScreenModal(Screen& s) { Navigator::instance().showModal(s); }
 void LoadScreen(Screen& s) { Navigator::instance().load(s); }
 void UnloadScreen(Screen& s) { Navigator::instance().unload(s); }
+
+bool HandOver(Screen& from, Screen& to) { return Navigator::instance().handOver(from, to); }
+
+bool HandOverTo(Screen& from, const QString& name)
+{
+    Screen* to = Navigator::instance().screen(name);
+    if (!to) {
+        qCWarning(lcScreen) << "no screen" << name << "in this program";
+        return false;
+    }
+    return HandOver(from, *to);
+}
 
 bool ShowScreenNamed(const QString& name)
 {

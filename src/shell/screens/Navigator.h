@@ -31,6 +31,11 @@ public:
     std::vector<Screen*> instances() const;
 
     void show(Screen& s);
+    // Hands over as every screen does: `to` shown first, `from` unloaded second. `to`'s
+    // opening may wait (for the leaving sound), and presses run inside that wait: when the
+    // child has moved on meanwhile (`from` left or opened afresh), this hand-over leaves
+    // alone what the later one did. True when `to` is on display.
+    bool handOver(Screen& from, Screen& to);
     void showModal(Screen& s);
     void load(Screen& s);
     void unload(Screen& s);
@@ -64,6 +69,10 @@ void LoadScreen(Screen& s);
 void UnloadScreen(Screen& s);
 // By name, for destinations that may not be built in this program; false if unknown.
 bool ShowScreenNamed(const QString& name);
+bool HandOver(Screen& from, Screen& to);
+// By name; false for a screen this program does not have (logged), or when `to` did not
+// come on display.
+bool HandOverTo(Screen& from, const QString& name);
 
 #define COURSE_REGISTER_SCREEN(Type)                                                             \
     static const bool registered_##Type = ::course::Navigator::registerFactory(                  \

@@ -51,6 +51,9 @@ public:
     const QString& name() const { return name_; }
     bool isLoaded() const { return loaded_; }
     bool isShown() const { return loaded_ && shown_; }
+    // Counts the loads: a handler that waited can tell whether its screen was left and
+    // opened afresh meanwhile.
+    quint64 visit() const { return loads_; }
 
     // Widgets of the current load. When the screen is not loaded, a detached copy of the
     // design answers, so a handler resumed after its screen was unloaded changes nothing
