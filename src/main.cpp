@@ -101,6 +101,10 @@ int main(int argc, char** argv)
         ShowRequests::ask();
         return 0;
     }
+    // Whatever an earlier run could not delete (it was killed, the power went) goes now,
+    // before any child can press "play".
+    RemoveRecordings();
+    CleanUpWhenTheDisplayGoes(CleanUpBeforeExit);
     // Asked to stop (logout, Ctrl+C): the same way out as the exit screen's. Caught from
     // the moment the lock is ours, so a stop during start-up leaves nothing behind either.
     HandleTerminationSignals([](int signal) {

@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <cstdlib>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -39,8 +40,35 @@ void HandleTerminationSignals(std::function<void(int signal)> onSignal)
     action.sa_handler = writeSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+        ::sigaction(signal, &action, nullptr);
+}
+
+namespace {
+void (*displayCleanUp)() = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void watchForDisplayLoss(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    // Qt says so in a warning and then ends the process with _exit (Wayland) or exit (X11).
+    if (type == QtWarningMsg && displayCleanUp
+        && (text.startsWith(QLatin1String("The X11 connection broke"))
+            || text.startsWith(QLatin1String("The Wayland connection"))))
+        displayCleanUp();
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+} // namespace
+
+void CleanUpWhenTheDisplayGoes(void (*cleanUp)())
+{
+    if (displayCleanUp)
+        return;
+    displayCleanUp = cleanUp;
+    previousHandler = qInstallMessageHandler(watchForDisplayLoss);
+    // Any exit() from inside a library; the program's own ways out use _exit and clean up
+    // before it.
+    std::atexit(cleanUp);
 }
 
 } // namespace course

@@ -1,7 +1,7 @@
 #pragma once
-// SIGTERM and SIGINT reach the program as an ordinary event: the handler runs on the
-// user-interface thread from the event loop (also inside a nested wait), never inside the
-// signal itself.
+// SIGTERM, SIGINT, SIGHUP (the session closing) and SIGQUIT reach the program as an
+// ordinary event: the handler runs on the user-interface thread from the event loop (also
+// inside a nested wait), never inside the signal itself.
 #include <functional>
 
 namespace course {
@@ -9,5 +9,10 @@ namespace course {
 // Installs the handlers; `onSignal` gets the signal number. Call once, after the
 // application object exists.
 void HandleTerminationSignals(std::function<void(int signal)> onSignal);
+
+// The display going away (the X server or the Wayland compositor ends, the session is
+// lost) ends the program from inside Qt, past every handler of ours: `cleanUp` runs then,
+// before the process goes. Call once, after the application object exists.
+void CleanUpWhenTheDisplayGoes(void (*cleanUp)());
 
 } // namespace course

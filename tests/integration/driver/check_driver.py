@@ -181,9 +181,10 @@ def case_stale_lock(tmp, env):
 
 
 def case_terminate(tmp, env):
-    # SIGTERM or SIGINT in the middle of a run: the lock and the child's recording go too.
+    # SIGTERM, SIGINT, SIGHUP (the session closing) or SIGQUIT in the middle of a run: the
+    # lock and the child's recording go too.
     recording = os.path.join(env["XDG_RUNTIME_DIR"], "arabic-course", "lettsave.wav")
-    for signal_number in (15, 2):
+    for signal_number in (15, 2, 1, 3):
         first = start_holding(env, tmp)
         try:
             with open(recording, "wb") as f:
@@ -197,6 +198,62 @@ def case_terminate(tmp, env):
         check(code == 128 + signal_number, f"exit code {code} after signal {signal_number}")
         check(not os.path.exists(lock_path(env)), f"the lock was left behind after signal {signal_number}")
         check(not os.path.exists(recording), f"the recording was left behind after signal {signal_number}")
+
+
+def case_killed(tmp, env):
+    # SIGKILL leaves the recording (and a save cut short) behind: the next start deletes
+    # them before any child can press "play".
+    folder = os.path.join(env["XDG_RUNTIME_DIR"], "arabic-course")
+    leftovers = [os.path.join(folder, name) for name in ("lettsave.wav", "lettsave.wav.Ab12Cd")]
+    first = start_holding(env, tmp)
+    for path in leftovers:
+        with open(path, "wb") as f:
+            f.write(b"RIFF an earlier child's voice")
+    first.kill()
+    first.wait()
+    check(all(os.path.exists(p) for p in leftovers), "the killed copy removed its recording after all")
+    second = subprocess.Popen([PROGRAM, "--content", MINI, "--mute", "--script", script("hold_minimised.txt")],
+                              env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_for_file(os.path.join(tmp, "minimised.json"), second)
+        left = [p for p in leftovers if os.path.exists(p)]
+        check(not left, f"the next start kept {left}")
+    finally:
+        second.kill()
+        second.wait()
+
+
+def case_display_lost(tmp, env):
+    # The X server goes away under the course: it ends, and takes the recording and the
+    # lock with it.
+    if not shutil.which("Xvfb"):
+        print("Xvfb is not installed: skipped")
+        sys.exit(77)
+    display = next(n for n in range(90, 400) if not os.path.exists(f"/tmp/.X{n}-lock"))
+    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.monotonic() + 20
+        while not os.path.exists(f"/tmp/.X11-unix/X{display}"):
+            check(xvfb.poll() is None and time.monotonic() < deadline, "Xvfb did not start")
+            time.sleep(0.05)
+        x_env = dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=f":{display}")
+        first = subprocess.Popen([PROGRAM, "--content", MINI, "--mute", "--script", script("hold_minimised.txt")],
+                                 env=x_env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for_file(os.path.join(tmp, "minimised.json"), first)
+        recording = os.path.join(env["XDG_RUNTIME_DIR"], "arabic-course", "lettsave.wav")
+        with open(recording, "wb") as f:
+            f.write(b"RIFF")
+        xvfb.kill()
+        xvfb.wait()
+        code = first.wait(timeout=RUN_TIMEOUT)
+    finally:
+        if xvfb.poll() is None:
+            xvfb.kill()
+            xvfb.wait()
+    check(code != 0, "the course did not notice its display had gone")
+    check(not os.path.exists(lock_path(env)), "the lock was left behind")
+    check(not os.path.exists(recording), "the recording was left behind")
 
 
 def case_dump_unwritable(tmp, env):
@@ -368,6 +425,8 @@ def main():
         "dump_unwritable": case_dump_unwritable,
         "terminal_tools": case_terminal_tools,
         "no_content": case_no_content,
+        "killed": case_killed,
+        "display_lost": case_display_lost,
         "content_back": case_content_back,
         "film": case_film,
         "kept_pictures": case_kept_pictures,
