@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "shell/driver/Dump.h"
+#include "shell/driver/RandomInput.h"
 #include "shell/screens/KeyCodes.h"
 #include "platform/Logging.h"
 #include "shell/screens/Navigator.h"
@@ -62,6 +63,20 @@ void ScriptDriver::runFrom(int index)
         clock().startOnce(ok ? std::max(0, ms) : 0, [this, next] { runFrom(next); });
         return;
     }
+    if (line.startsWith(QLatin1String("monkey "))) {
+        const QStringList parts = line.split(' ', Qt::SkipEmptyParts);
+        bool countOk = false, seedOk = false;
+        const int count = parts.size() == 3 ? parts[1].toInt(&countOk) : 0;
+        const uint seed = parts.size() == 3 ? parts[2].toUInt(&seedOk) : 0;
+        if (!countOk || !seedOk || count < 0) {
+            ++errors_;
+            clock().startOnce(0, [this, next] { runFrom(next); });
+            return;
+        }
+        random_.seed(seed);
+        monkeyStep(count, next);
+        return;
+    }
     // The next command is scheduled before this one runs, so it can act inside a wait
     // this one enters (a modal screen, a narration still playing).
     clock().startOnce(0, [this, next] {
@@ -70,6 +85,23 @@ void ScriptDriver::runFrom(int index)
     });
     if (!execute(line))
         ++errors_;
+}
+
+void ScriptDriver::monkeyStep(int left, int next)
+{
+    if (finished_)
+        return;
+    if (left <= 0) {
+        runFrom(next);
+        return;
+    }
+    // Each input is scheduled before the one before it runs, as in a script: a quick
+    // child's next press lands inside whatever wait the last one entered.
+    const int pause = std::uniform_int_distribution<int>(0, 400)(random_);
+    clock().startOnce(pause, [this, left, next] { monkeyStep(left - 1, next); });
+    const QString input = RandomInputLine(random_);
+    if (!input.isEmpty())
+        execute(input); // random inputs miss as often as they hit: not an error of the script
 }
 
 bool ScriptDriver::widgetCentre(const QString& target, QPointF& out)

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QStringList>
 #include <functional>
+#include <random>
 
 namespace course {
 
@@ -23,6 +24,8 @@ public:
 
 private:
     void runFrom(int line);
+    // `monkey`: one random input, then the next `left - 1` at random pauses, then line `next`.
+    void monkeyStep(int left, int next);
     bool execute(const QString& line);
     void clickAt(const QPointF& designPos);
     bool widgetCentre(const QString& target, QPointF& out);
@@ -33,6 +36,7 @@ private:
     bool holding_ = false;
     bool finished_ = false;
     int errors_ = 0;
+    std::mt19937 random_;
 };
 
 } // namespace course
