@@ -65,6 +65,11 @@ def main():
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CACHE_HOME=os.path.join(work, "cache"))
+    # The course gets a runtime folder of its own (its lock, its recording): the sound
+    # server stays where the environment had it.
+    server = os.path.join(os.environ.get("XDG_RUNTIME_DIR", "/nonexistent"), "pulse", "native")
+    if args.sound and "PULSE_SERVER" not in env and os.path.exists(server):
+        env["PULSE_SERVER"] = "unix:" + server
     env.setdefault("QT_QPA_PLATFORM", "offscreen")
     env.pop("QT_LOGGING_RULES", None)
 
