@@ -4,6 +4,7 @@
 // resolved is refused when it is opened.
 #include "platform/ContentFile.h"
 #include "platform/WavInfo.h"
+#include "qt_printers.h"
 #include "platform/audio/WavDecoder.h"
 #include "shell/content/ContentPaths.h"
 #include "shell/content/IniFile.h"
