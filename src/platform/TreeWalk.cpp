@@ -157,59 +157,12 @@ TreeWalk::Step TreeWalk::step(const QString& name, Mode mode, int* descriptor)
     return Step::Missing;
 }
 
-bool TreeWalk::backToRoot(QString* relative, const QString& absolute) const
+void TreeWalk::returnToRoot()
 {
-    if (!absolute.startsWith(u'/'))
-        return false;
-    // The root as named, then as the file system names it (a link to the tree may name
-    // either); the real path is looked up only for links that need it.
-    auto inside = below(absolute, root_);
-    if (!inside)
-        inside = below(absolute, QFileInfo(root_).canonicalFilePath());
-    if (!inside)
-        return false;
-    *relative = *inside;
-    return true;
-}
-
-TreeWalk::Step TreeWalk::follow(const QString& target, Mode mode, int* descriptor)
-{
-    if (++links_ > kMaxLinks)
-        return Step::Missing;
-    QString rest = target;
-    if (target.startsWith(u'/')) {
-        if (!backToRoot(&rest, target))
-            return Step::OutOfTree;
-        while (folders_.size() > 1) {
-            ::close(folders_.back());
-            folders_.pop_back();
-        }
+    while (folders_.size() > 1) {
+        ::close(folders_.back());
+        folders_.pop_back();
     }
-    const QStringList parts = rest.split(u'/');
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i)
-        if (const Step s = step(parts[i], Mode::Folder, nullptr); s != Step::Found)
-            return s;
-    return step(parts.last(), mode, descriptor);
-}
-
-TreeWalk::Step TreeWalk::openFile(const QStringList& names, int* descriptor)
-{
-    *descriptor = -1;
-    if (folders_.empty() || names.isEmpty())
-        return Step::Missing;
-#ifdef COURSE_HAVE_OPENAT2
-    const int opened = openBeneath(folders_.back(), names);
-    if (opened >= 0) {
-        *descriptor = opened;
-        return Step::Found;
-    }
-    if (opened == -2)
-        return Step::Missing;
-#endif
-    for (qsizetype i = 0; i + 1 < names.size(); ++i)
-        if (const Step s = enter(names[i]); s != Step::Found)
-            return s;
-    return step(names.last(), Mode::File, descriptor);
 }
 
 QStringList TreeWalk::names() const
@@ -300,43 +253,7 @@ TreeWalk::Step TreeWalk::step(const QString& name, Mode mode, int* descriptor)
     return Step::Missing;
 }
 
-bool TreeWalk::backToRoot(QString* relative, const QString& absolute) const
-{
-    const QString target = QDir::fromNativeSeparators(absolute);
-    auto inside = below(target, QDir::fromNativeSeparators(root_));
-    if (!inside)
-        inside = below(target, QFileInfo(root_).canonicalFilePath());
-    if (!inside)
-        return false;
-    *relative = *inside;
-    return true;
-}
-
-TreeWalk::Step TreeWalk::follow(const QString& target, Mode mode, int* descriptor)
-{
-    if (++links_ > kMaxLinks)
-        return Step::Missing;
-    QString rest;
-    if (!backToRoot(&rest, target))
-        return Step::OutOfTree; // symLinkTarget() is always absolute
-    folders_ = QStringList{folders_.first()};
-    const QStringList parts = rest.split(u'/');
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i)
-        if (const Step s = step(parts[i], Mode::Folder, nullptr); s != Step::Found)
-            return s;
-    return step(parts.last(), mode, descriptor);
-}
-
-TreeWalk::Step TreeWalk::openFile(const QStringList& names, int* descriptor)
-{
-    *descriptor = -1;
-    if (folders_.isEmpty() || names.isEmpty())
-        return Step::Missing;
-    for (qsizetype i = 0; i + 1 < names.size(); ++i)
-        if (const Step s = enter(names[i]); s != Step::Found)
-            return s;
-    return step(names.last(), Mode::File, descriptor);
-}
+void TreeWalk::returnToRoot() { folders_ = QStringList{folders_.first()}; }
 
 QStringList TreeWalk::names() const
 {
@@ -354,6 +271,61 @@ TreeWalk::Identity TreeWalk::identity() const
 }
 
 #endif
+
+bool TreeWalk::backToRoot(QString* relative, const QString& absolute)
+{
+    // The root as named, then as the file system names it (a link to the tree may name
+    // either); the real path is looked up only for links that need it.
+    const QString target = QDir::fromNativeSeparators(absolute);
+    auto inside = below(target, QDir::fromNativeSeparators(root_));
+    if (!inside)
+        inside = below(target, QFileInfo(root_).canonicalFilePath());
+    if (!inside)
+        return false;
+    *relative = *inside;
+    returnToRoot();
+    return true;
+}
+
+TreeWalk::Step TreeWalk::follow(const QString& target, Mode mode, int* descriptor)
+{
+    if (++links_ > kMaxLinks)
+        return Step::Missing;
+    QString rest = target;
+#ifdef Q_OS_UNIX
+    const bool absolute = target.startsWith(u'/');
+#else
+    const bool absolute = QDir::isAbsolutePath(target); // what symLinkTarget() gives
+#endif
+    if (absolute && !backToRoot(&rest, target))
+        return Step::OutOfTree;
+    return walkTo(rest.split(u'/'), mode, descriptor);
+}
+
+TreeWalk::Step TreeWalk::walkTo(const QStringList& names, Mode mode, int* descriptor)
+{
+    for (qsizetype i = 0; i + 1 < names.size(); ++i)
+        if (const Step s = step(names[i], Mode::Folder, nullptr); s != Step::Found)
+            return s;
+    return step(names.last(), mode, descriptor);
+}
+
+TreeWalk::Step TreeWalk::openFile(const QStringList& names, int* descriptor)
+{
+    *descriptor = -1;
+    if (!isOpen() || names.isEmpty())
+        return Step::Missing;
+#ifdef COURSE_HAVE_OPENAT2
+    const int opened = openBeneath(folders_.back(), names);
+    if (opened >= 0) {
+        *descriptor = opened;
+        return Step::Found;
+    }
+    if (opened == -2)
+        return Step::Missing;
+#endif
+    return walkTo(names, Mode::File, descriptor);
+}
 
 TreeWalk::Step TreeWalk::stay(Mode mode) const { return mode == Mode::File ? Step::NotRegular : Step::Found; }
 

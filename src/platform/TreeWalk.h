@@ -53,9 +53,13 @@ public:
 private:
     enum class Mode { Folder, Look, File };
     Step step(const QString& name, Mode mode, int* descriptor);
+    // The names in turn: folders, then the last as mode asks.
+    Step walkTo(const QStringList& names, Mode mode, int* descriptor);
     Step follow(const QString& target, Mode mode, int* descriptor);
     Step stay(Mode mode) const;
-    bool backToRoot(QString* relative, const QString& absolute) const;
+    // For an absolute link target below the root: back at the root, *relative the rest.
+    bool backToRoot(QString* relative, const QString& absolute);
+    void returnToRoot();
 
     QString root_;
     int links_ = 0; // followed so far: a loop ends the walk

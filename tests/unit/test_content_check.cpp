@@ -4,11 +4,9 @@
 #include "shell/screens/Globals.h"
 #include "support/TestPlatform.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,14 +83,7 @@ struct Case {
 
 TEST_F(ContentCheckTest, EachKindIsDecodedItsOwnWay)
 {
-    QImage png(4, 4, QImage::Format_RGB32);
-    png.fill(Qt::red);
-    QByteArray pngBytes;
-    {
-        QBuffer buf(&pngBytes);
-        buf.open(QIODevice::WriteOnly);
-        png.save(&buf, "PNG");
-    }
+    const QByteArray pngBytes = PngBytes(Qt::red, 4);
     const Case cases[] = {
         {"case-insensitive lookup", "Data/sound/hega/1.WAV", "wav:100", needFile(ContentNeed::Wav, "Data\\SOUND\\Hega\\1.wav"), 1, 0, 0},
         {"sound without samples", "Data/a.wav", "wav:0", needFile(ContentNeed::Wav, "Data\\a.wav"), 0, 0, 1},

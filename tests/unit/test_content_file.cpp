@@ -13,7 +13,6 @@
 #include "shell/stage/SkinFile.h"
 #include "support/TestPlatform.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -28,17 +27,6 @@
 using namespace course;
 
 namespace {
-
-QByteArray pngBytes(QColor color)
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 const QByteArray kInsideSkin = "[Skin]\r\n[Button Inside]\r\nRect=0,0,10,10\r\n";
 const QByteArray kOutsideSkin = "[Skin]\r\n[Button Secret]\r\nRect=0,0,10,10\r\n";
@@ -73,8 +61,8 @@ protected:
     static std::vector<Reader> readers()
     {
         return {
-            {"picture", "p.png", [](const QString& p) { write(p, pngBytes(Qt::green)); },
-             [](const QString& p) { write(p, pngBytes(Qt::red)); },
+            {"picture", "p.png", [](const QString& p) { write(p, PngBytes(Qt::green)); },
+             [](const QString& p) { write(p, PngBytes(Qt::red)); },
              [](const QString& p) {
                  const Picture pic = LoadPictureFile(p);
                  return pic ? QColor(pic->frames.front().pixel(0, 0)).name() : QString();
@@ -204,9 +192,9 @@ TEST_F(ContentFileTest, FolderSwappedForALinkOutIsNeverRead)
     write(root() + "/Data/Sub/seen.ini", "[s]\r\nk=inside\r\n");
     write(root() + "/Data/Sub/later.ini", "[s]\r\nk=inside\r\n");
     write(outside_.path() + "/sub/later.ini", "[s]\r\nk=outside\r\n");
-    write(root() + "/Data/Sub/seen.png", pngBytes(Qt::green));
-    write(root() + "/Data/Sub/later.png", pngBytes(Qt::green));
-    write(outside_.path() + "/sub/later.png", pngBytes(Qt::red));
+    write(root() + "/Data/Sub/seen.png", PngBytes(Qt::green));
+    write(root() + "/Data/Sub/later.png", PngBytes(Qt::green));
+    write(outside_.path() + "/sub/later.png", PngBytes(Qt::red));
     EXPECT_EQ(ReadIniString("s", "k", DataRoot + "Data\\Sub\\seen.ini"), "inside");
     EXPECT_TRUE(LoadPicture(DataRoot + "Data\\Sub\\seen.png"));
 
