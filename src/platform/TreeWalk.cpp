@@ -109,21 +109,17 @@ TreeWalk::~TreeWalk()
         ::close(folder);
 }
 
-bool TreeWalk::isOpen() const { return !folders_.empty(); }
-
-TreeWalk::Step TreeWalk::step(const QString& name, Mode mode, int* descriptor)
+bool TreeWalk::up()
 {
-    if (folders_.empty())
-        return Step::Missing;
-    if (name.isEmpty() || name == u".")
-        return stay(mode);
-    if (name == u"..") {
-        if (folders_.size() < 2)
-            return Step::OutOfTree;
-        ::close(folders_.back());
-        folders_.pop_back();
-        return stay(mode);
-    }
+    if (folders_.size() < 2)
+        return false;
+    ::close(folders_.back());
+    folders_.pop_back();
+    return true;
+}
+
+TreeWalk::Step TreeWalk::into(const QString& name, Mode mode, int* descriptor)
+{
     const QByteArray native = QFile::encodeName(name);
     const int at = folders_.back();
     int error = 0;
@@ -213,20 +209,16 @@ TreeWalk::TreeWalk(const QString& rootFolder) : root_(rootFolder)
 
 TreeWalk::~TreeWalk() = default;
 
-bool TreeWalk::isOpen() const { return !folders_.empty(); }
-
-TreeWalk::Step TreeWalk::step(const QString& name, Mode mode, int* descriptor)
+bool TreeWalk::up()
 {
-    if (folders_.empty())
-        return Step::Missing;
-    if (name.isEmpty() || name == u".")
-        return stay(mode);
-    if (name == u"..") {
-        if (folders_.size() < 2)
-            return Step::OutOfTree;
-        folders_.removeLast();
-        return stay(mode);
-    }
+    if (folders_.size() < 2)
+        return false;
+    folders_.removeLast();
+    return true;
+}
+
+TreeWalk::Step TreeWalk::into(const QString& name, Mode mode, int* descriptor)
+{
     const QString path = folders_.last() + u'/' + name;
     const QFileInfo info(path);
     if (info.isSymLink() || info.isJunction())
@@ -271,6 +263,19 @@ TreeWalk::Identity TreeWalk::identity() const
 }
 
 #endif
+
+bool TreeWalk::isOpen() const { return !folders_.empty(); }
+
+TreeWalk::Step TreeWalk::step(const QString& name, Mode mode, int* descriptor)
+{
+    if (!isOpen())
+        return Step::Missing;
+    if (name.isEmpty() || name == u".")
+        return stay(mode);
+    if (name == u"..")
+        return up() ? stay(mode) : Step::OutOfTree;
+    return into(name, mode, descriptor);
+}
 
 bool TreeWalk::backToRoot(QString* relative, const QString& absolute)
 {

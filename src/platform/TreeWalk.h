@@ -53,6 +53,8 @@ public:
 private:
     enum class Mode { Folder, Look, File };
     Step step(const QString& name, Mode mode, int* descriptor);
+    Step into(const QString& name, Mode mode, int* descriptor); // a name other than "." and ".."
+    bool up();                                                  // false at the root
     // The names in turn: folders, then the last as mode asks.
     Step walkTo(const QStringList& names, Mode mode, int* descriptor);
     Step follow(const QString& target, Mode mode, int* descriptor);

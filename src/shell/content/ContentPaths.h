@@ -55,7 +55,7 @@ private:
     // Where a walk along a content path ended.
     struct Walked {
         TreeWalk::Step step = TreeWalk::Step::Missing;
-        QString path;        // actual names as far as found, then as written
+        QString path;        // actual names as far as listed, then as written
         bool listed = false; // when not found: something of that name was listed
     };
 
