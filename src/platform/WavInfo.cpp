@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
-#include <QFileInfo>
+#include "platform/ContentFile.h"
 #include "platform/audio/SndfileLibrary.h"
 
 namespace course {
@@ -47,8 +47,11 @@ std::optional<SoundHeader> readSoundHeader(const QString& path, QString* why)
     };
     if (path.isEmpty())
         return fail(QStringLiteral("no file name"));
+    const ContentFile file(path);
+    if (!file.isOpen())
+        return fail(file.error());
     SF_INFO info{};
-    SNDFILE* f = sndfile::open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE* f = sndfile::openFd(file.descriptor(), SFM_READ, &info, SF_FALSE);
     if (!f)
         return fail(QString::fromLocal8Bit(sndfile::strerror(nullptr)));
     sndfile::close(f);
@@ -60,7 +63,7 @@ std::optional<SoundHeader> readSoundHeader(const QString& path, QString* why)
     h.sampleRate = info.samplerate;
     h.channels = info.channels;
     h.claimedFrames = std::max<sf_count_t>(info.frames, 0);
-    const qint64 bits = QFileInfo(path).size() * 8;
+    const qint64 bits = file.size() * 8;
     const qint64 bound = bits / (qint64(info.channels) * minimumBitsPerSample(info.format));
     h.frames = std::min(h.claimedFrames, bound);
     return h;
@@ -79,8 +82,8 @@ namespace {
 // the file is no RIFF WAVE or has no data chunk.
 std::pair<qint64, qint64> statedWaveData(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!OpenContentFile(f, path))
         return {-1, -1};
     const QByteArray head = f.read(64 * 1024);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")

@@ -11,10 +11,12 @@
 #include "shell/sound/VoiceRecorder.h"
 
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <sndfile.h>
 #include <vector>
 
@@ -119,6 +121,17 @@ void CourseTest::writeWav(const QString& relative, int milliseconds)
     rel.replace('\\', '/');
     WriteSilentWav(root() + '/' + rel, 8000, milliseconds * 8);
     contentResolver().clearCache();
+}
+
+QByteArray PngBytes(QColor colour, int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 void CourseTest::useMiniTree()

@@ -5,6 +5,7 @@
 #include "platform/FakeSoundDevice.h"
 #include "platform/VirtualScheduler.h"
 
+#include <QColor>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,6 +16,8 @@ class Screen;
 
 // Writes a silent 16-bit mono WAV of `frames` frames at `sampleRate` (folders created).
 void WriteSilentWav(const QString& fileSystemPath, int sampleRate, int frames);
+// A small picture of one colour, as PNG bytes.
+QByteArray PngBytes(QColor colour, int side = 8);
 
 class CourseTest : public ::testing::Test {
 protected:

@@ -9,7 +9,6 @@
 #include "shell/screens/Navigator.h"
 #include "shell/sound/SoundLog.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QStringList>
 #include <functional>
@@ -63,16 +62,7 @@ protected:
         writeWav(prompt, 300);
     }
     // A small picture (PNG bytes; pictures are recognised by their content).
-    void writePicture(const QString& relative, QColor colour = Qt::red)
-    {
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(colour);
-        QByteArray bytes;
-        QBuffer buf(&bytes);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "PNG");
-        writeFile(relative, bytes);
-    }
+    void writePicture(const QString& relative, QColor colour = Qt::red) { writeFile(relative, PngBytes(colour)); }
     // A screen built from a row of its family, by name.
     template <class Family>
     static Family& screenNamed(const char* name)

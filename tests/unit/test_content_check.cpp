@@ -4,15 +4,17 @@
 #include "shell/screens/Globals.h"
 #include "support/TestPlatform.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <functional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace course;
 
@@ -81,14 +83,7 @@ struct Case {
 
 TEST_F(ContentCheckTest, EachKindIsDecodedItsOwnWay)
 {
-    QImage png(4, 4, QImage::Format_RGB32);
-    png.fill(Qt::red);
-    QByteArray pngBytes;
-    {
-        QBuffer buf(&pngBytes);
-        buf.open(QIODevice::WriteOnly);
-        png.save(&buf, "PNG");
-    }
+    const QByteArray pngBytes = PngBytes(Qt::red, 4);
     const Case cases[] = {
         {"case-insensitive lookup", "Data/sound/hega/1.WAV", "wav:100", needFile(ContentNeed::Wav, "Data\\SOUND\\Hega\\1.wav"), 1, 0, 0},
         {"sound without samples", "Data/a.wav", "wav:0", needFile(ContentNeed::Wav, "Data\\a.wav"), 0, 0, 1},
@@ -131,6 +126,14 @@ TEST_F(ContentCheckTest, HostileFilesAreReported)
     for (int i = 0; i < 400; ++i)
         hugeGif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00", 15);
     hugeGif += ';';
+#ifdef Q_OS_UNIX
+    // A named pipe stalls whoever opens it for reading: the check names it instead.
+    const auto pipe = [this](const char* relative) {
+        const QString path = root_ + "/" + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << relative;
+    };
+#endif
 
     const struct {
         const char* what;
@@ -148,6 +151,18 @@ TEST_F(ContentCheckTest, HostileFilesAreReported)
          needFile(ContentNeed::Picture, "Data\\big.gif"), "UNDECODABLE  Data\\big.gif"},
         {"INI over the cap", [&] { writeFile(root_ + "/Data/big.Ved", "[s]\nk=v\n" + QByteArray(3 << 20, ';')); },
          needFile(ContentNeed::Ini, "Data\\big.Ved"), "UNDECODABLE  Data\\big.Ved"},
+#ifdef Q_OS_UNIX
+        {"named pipe as a skin", [&] { pipe("Skn/Word.skn"); }, needSkin("Word.skn", {"ButExit"}),
+         "UNDECODABLE  Skn\\Word.skn: not a regular file (a named pipe)"},
+        {"named pipe as a picture", [&] { pipe("Data/p.gif"); }, needFile(ContentNeed::Picture, "Data\\p.gif"),
+         "UNDECODABLE  Data\\p.gif: not a regular file (a named pipe)"},
+        {"named pipe as an INI file", [&] { pipe("Data/i.Ved"); }, needFile(ContentNeed::Ini, "Data\\i.Ved"),
+         "UNDECODABLE  Data\\i.Ved: not a regular file (a named pipe)"},
+        {"named pipe as a sound", [&] { pipe("Data/w.wav"); }, needFile(ContentNeed::Wav, "Data\\w.wav"),
+         "UNDECODABLE  Data\\w.wav: not a regular file (a named pipe)"},
+        {"named pipe as the film", [&] { pipe("Data/INTRO.avi"); }, needFile(ContentNeed::Video, "Data\\INTRO.avi"),
+         "UNDECODABLE  Data\\INTRO.avi: not a regular file (a named pipe)"},
+#endif
     };
     for (const auto& c : cases) {
         QDir(root_).removeRecursively();

@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
 using namespace course;
 
 namespace {
@@ -264,4 +269,42 @@ TEST_F(ContentPathsTest, ProcessResolverFollowsDataRoot)
     ResetGlobals();
     EXPECT_EQ(contentResolver().rootFolder(), QString());
     EXPECT_EQ(ResolveContentPath(dataRoot_ + "Data\\Words.Ved"), QString());
+}
+
+TEST_F(ContentPathsTest, FolderSwappedForALinkOutAfterItsFirstVisit)
+{
+    touch(root_ + "/Data/Sub/seen.ini");
+    touch(root_ + "/Data/Sub/later.ini");
+    touch(outside_.path() + "/sub/later.ini");
+    EXPECT_EQ(resolve("Data\\Sub\\seen.ini"), root_ + "/Data/Sub/seen.ini"); // lists Data and Sub
+
+    ASSERT_TRUE(QDir(root_ + "/Data/Sub").removeRecursively());
+    ASSERT_TRUE(QFile::link(outside_.path() + "/sub", root_ + "/Data/Sub"));
+    EXPECT_EQ(resolve("Data\\Sub\\later.ini"), std::nullopt);
+    EXPECT_EQ(resolve("DATA\\SUB\\LATER.INI"), std::nullopt);
+    EXPECT_EQ(resolve("Data\\Sub"), std::nullopt);
+    EXPECT_TRUE(resolver_.leadsOutOfRoot(dataRoot_ + "Data\\Sub\\later.ini"));
+    EXPECT_EQ(resolver_.resolveForWriting(dataRoot_ + "Data\\Sub\\new.ini"), std::nullopt);
+}
+
+TEST_F(ContentPathsTest, ListingsFollowTheFolderTheyList)
+{
+    touch(root_ + "/Data/Sub/Old.ini");
+    touch(root_ + "/Data/Sub/Kept.ini");
+#ifdef Q_OS_UNIX
+    // An old time on the folder, so that the rename below surely changes it.
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(root_ + "/Data/Sub").constData(), old, 0), 0);
+#endif
+    EXPECT_EQ(resolve("Data\\Sub\\old.ini"), root_ + "/Data/Sub/Old.ini"); // lists Sub
+
+    // A listed entry that went away under another case: its folder is listed afresh.
+    ASSERT_TRUE(QFile::rename(root_ + "/Data/Sub/Old.ini", root_ + "/Data/Sub/OLD.INI"));
+    EXPECT_EQ(resolve("Data\\Sub\\old.ini"), root_ + "/Data/Sub/OLD.INI");
+
+    // A folder replaced by another of the same name is another listing.
+    ASSERT_TRUE(QDir().rename(root_ + "/Data/Sub", root_ + "/Data/Gone"));
+    touch(root_ + "/Data/Sub/NEW.ini");
+    EXPECT_EQ(resolve("Data\\Sub\\new.INI"), root_ + "/Data/Sub/NEW.ini");
+    EXPECT_EQ(resolve("Data\\Sub\\kept.ini"), std::nullopt);
 }

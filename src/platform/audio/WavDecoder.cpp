@@ -1,6 +1,6 @@
 #include "platform/audio/WavDecoder.h"
 
-#include <QFile>
+#include "platform/ContentFile.h"
 #include "platform/audio/SndfileLibrary.h"
 
 #include <algorithm>
@@ -40,12 +40,12 @@ std::optional<PcmSound> decodeSoundFile(const QString& path, QString* why)
 {
     if (path.isEmpty())
         return fail(why, QStringLiteral("no file name"));
-    if (!QFile::exists(path))
-        return fail(why, QStringLiteral("file not found"));
+    const ContentFile content(path);
+    if (!content.isOpen())
+        return fail(why, content.error());
 
     SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndFileCloser> file(
-        sndfile::open(QFile::encodeName(path).constData(), SFM_READ, &info));
+    std::unique_ptr<SNDFILE, SndFileCloser> file(sndfile::openFd(content.descriptor(), SFM_READ, &info, SF_FALSE));
     if (!file)
         return fail(why, QString::fromUtf8(sndfile::strerror(nullptr)));
     if (info.channels <= 0 || info.channels > 64 || info.samplerate < kMinSampleRate

@@ -1,10 +1,10 @@
 #include "platform/media/QtMediaPlayerDevice.h"
 
+#include "platform/ContentFile.h"
 #include "platform/Logging.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QUrl>
 #include <QVideoFrame>
@@ -59,9 +59,10 @@ void QtMediaPlayerDevice::setFile(const QString& path)
         m_player->setSource(QUrl());
         return;
     }
-    if (!QFileInfo(path).isFile()) {
+    // Only a regular file inside the tree: the player would wait on a named pipe for good.
+    if (const ContentFile film(path); !film.isOpen()) {
         m_player->setSource(QUrl());
-        fail(QStringLiteral("file not found"));
+        fail(film.error());
         return;
     }
     m_phase = Phase::Loading;

@@ -3,6 +3,7 @@
 #include "shell/content/ContentPaths.h"
 #include "shell/screens/Globals.h"
 #include "shell/content/IniFile.h"
+#include "platform/ContentFile.h"
 #include "platform/Logging.h"
 #include "shell/content/NumberText.h"
 #include "shell/stage/SkinFile.h"
@@ -25,17 +26,20 @@ struct Merged {
 
 QByteArray head(const QString& path, int n)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+    QFile f;
+    return OpenContentFile(f, path) ? f.read(n) : QByteArray();
 }
 
 // Why a present file cannot be used, or "" when it can.
 QString decodeProblem(const ContentNeed& need, const QString& path, QStringList* missingElements)
 {
+    // What is no regular file (a named pipe would stall every reader) is named as such.
+    if (need.kind != ContentNeed::Folder)
+        if (const ContentFile file(path); !file.isOpen()) return file.error();
     switch (need.kind) {
     case ContentNeed::Ini: {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("unreadable");
+        QFile f;
+        if (!OpenContentFile(f, path)) return QStringLiteral("unreadable");
         if (f.size() > kMaxIniFileBytes) return QStringLiteral("too large for a data file (%1 bytes)").arg(f.size());
         const QByteArray bytes = f.readAll();
         if (bytes.trimmed().isEmpty()) return QStringLiteral("empty");

@@ -1,9 +1,8 @@
 #include "shell/content/ContentPaths.h"
 
+#include "platform/ContentFile.h"
 #include "shell/screens/Globals.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -49,7 +48,6 @@ void ContentResolver::clearCache()
 {
     ++generation_;
     listings_.clear();
-    canonicalRoot_.clear();
 }
 
 bool ContentResolver::isAllowedOutside(const QString& contentPath) const
@@ -83,63 +81,55 @@ std::optional<QStringList> ContentResolver::relativeComponents(const QString& co
     return components;
 }
 
-ContentResolver::Listing& ContentResolver::listing(const QString& folder) const
+ContentResolver::Listing& ContentResolver::listing(const QString& folder, const TreeWalk::Identity& identity,
+                                                   const TreeWalk& walk) const
 {
     auto it = listings_.find(folder);
-    if (it != listings_.end())
+    if (it != listings_.end() && it->identity.sameFolder(identity))
         return *it;
     Listing entries;
-    // The directory entry's own type tells links apart: no stat per entry.
-    QDirIterator dir(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (dir.hasNext()) {
-        dir.next();
-        const QString name = dir.fileName();
+    entries.identity = identity;
+    for (const QString& name : walk.names())
         entries.names[folded(name)].append(name);
-        if (dir.fileInfo().isSymLink())
-            entries.links.insert(name);
-    }
     for (QStringList& sameFold : entries.names)
         std::sort(sameFold.begin(), sameFold.end()); // a fixed choice among case variants
     return *listings_.insert(folder, std::move(entries));
 }
 
-std::optional<QString> ContentResolver::matchEntry(const QString& folder, const QString& name) const
+ContentResolver::Walked ContentResolver::walk(const QStringList& components) const
 {
-    Listing& entries = listing(folder);
-    const QString key = folded(name);
-    std::optional<QString> found;
-    auto it = entries.names.constFind(key);
-    if (it != entries.names.constEnd() && !it->isEmpty()) {
-        found = it->contains(name) ? name : it->first();
-    } else if (QFileInfo(joinPath(folder, name)).exists()) {
-        // Not in the cached listing: a file created since with this exact spelling is still
-        // found (one stat, no rescan of the folder).
-        entries.names[key].append(name);
-        if (QFileInfo(joinPath(folder, name)).isSymLink())
-            entries.links.insert(name);
-        found = name;
+    bool relisted = false;
+    for (;;) {
+        TreeWalk tree(root_);
+        Walked walked{tree.isOpen() ? TreeWalk::Step::Found : TreeWalk::Step::Missing, root_, false};
+        bool again = false;
+        qsizetype i = 0;
+        for (; i < components.size() && walked.step == TreeWalk::Step::Found; ++i) {
+            const TreeWalk::Identity identity = tree.identity();
+            Listing& entries = listing(walked.path, identity, tree);
+            const QString& name = components[i];
+            const auto it = entries.names.constFind(folded(name));
+            walked.listed = it != entries.names.constEnd() && !it->isEmpty();
+            // Not listed: a file created since with this exact spelling is still found.
+            const QString actual = walked.listed ? (it->contains(name) ? name : it->first()) : name;
+            walked.step = i + 1 < components.size() ? tree.enter(actual) : tree.look(actual);
+            if (walked.step == TreeWalk::Step::Missing && walked.listed && !relisted
+                && identity.modifiedNs != entries.identity.modifiedNs) {
+                // Gone since its folder was listed (renamed, another case): list it afresh.
+                listings_.remove(walked.path);
+                relisted = again = true;
+                break;
+            }
+            if (walked.step == TreeWalk::Step::Found && !walked.listed)
+                entries.names[folded(name)].append(name);
+            walked.path = joinPath(walked.path, actual);
+        }
+        if (again)
+            continue;
+        for (; i < components.size(); ++i)
+            walked.path = joinPath(walked.path, components[i]);
+        return walked;
     }
-    if (found && entries.links.contains(*found)
-        && !isUnderCanonicalRoot(QFileInfo(joinPath(folder, *found)).canonicalFilePath()))
-        return std::nullopt;
-    return found;
-}
-
-QString ContentResolver::canonicalRoot() const
-{
-    if (canonicalRoot_.isEmpty() && !root_.isEmpty())
-        canonicalRoot_ = QFileInfo(root_).canonicalFilePath();
-    return canonicalRoot_;
-}
-
-bool ContentResolver::isUnderCanonicalRoot(const QString& canonicalPath) const
-{
-    const QString root = canonicalRoot();
-    if (root.isEmpty() || canonicalPath.isEmpty())
-        return false;
-    if (canonicalPath == root)
-        return true;
-    return canonicalPath.startsWith(root.endsWith(u'/') ? root : root + u'/');
 }
 
 std::optional<QString> ContentResolver::resolve(const QString& contentPath) const
@@ -152,21 +142,12 @@ std::optional<QString> ContentResolver::resolve(const QString& contentPath) cons
     const auto components = relativeComponents(contentPath);
     if (!components)
         return std::nullopt;
-    QString current = root_;
-    for (const QString& component : *components) {
-        const auto actual = matchEntry(current, component);
-        if (!actual)
-            return std::nullopt;
-        current = joinPath(current, *actual);
-    }
-    // Every link listed on the way was followed only where it stays inside the tree
-    // (matchEntry). The entry itself is looked at again: it may have been deleted, or
-    // become a link, since its folder was listed. Resolving the whole path again would
-    // cost a system call per folder, for every picture a screen shows.
-    const QFileInfo found(current);
-    if (!found.exists() || (found.isSymLink() && !isUnderCanonicalRoot(found.canonicalFilePath())))
+    // Every step is taken on the tree as it is now: a link is followed only where it stays
+    // inside, whatever the listings remember.
+    const Walked walked = walk(*components);
+    if (walked.step != TreeWalk::Step::Found)
         return std::nullopt;
-    return current;
+    return walked.path;
 }
 
 std::optional<QString> ContentResolver::resolveForWriting(const QString& contentPath) const
@@ -176,52 +157,29 @@ std::optional<QString> ContentResolver::resolveForWriting(const QString& content
     const auto components = relativeComponents(contentPath);
     if (!components)
         return std::nullopt;
-    QString current = root_;
-    QString deepestExisting = root_;
-    bool existing = true;
-    for (const QString& component : *components) {
-        if (existing) {
-            if (const auto actual = matchEntry(current, component)) {
-                current = joinPath(current, *actual);
-                deepestExisting = current;
-                continue;
-            }
-            // Something is there that may not be followed (a link out): never write
-            // through it.
-            if (listing(current).names.contains(folded(component)))
-                return std::nullopt;
-            existing = false;
-        }
-        current = joinPath(current, component); // not there yet: as written
+    const Walked walked = walk(*components);
+    switch (walked.step) {
+    case TreeWalk::Step::Found: return walked.path; // existing: its real name
+    case TreeWalk::Step::Missing:
+        // Something is there that may not be followed (a dangling link): never write
+        // through it. What is not there yet is written as named.
+        if (walked.listed)
+            return std::nullopt;
+        return walked.path;
+    default: return std::nullopt;
     }
-    if (canonicalRoot().isEmpty())
-        return current; // no tree yet, so no link inside it either
-    const QFileInfo deepest(deepestExisting);
-    const QString canonical = deepest.canonicalFilePath();
-    if (canonical.isEmpty() && deepest.isSymLink())
-        return std::nullopt; // a dangling link: writing would create its target
-    if (!canonical.isEmpty() && !isUnderCanonicalRoot(canonical))
-        return std::nullopt;
-    return current;
 }
 
 bool ContentResolver::leadsOutOfRoot(const QString& contentPath) const
 {
-    if (resolve(contentPath))
+    if (isAllowedOutside(contentPath))
         return false;
     const auto components = relativeComponents(contentPath);
     if (!components)
         return false;
-    // Walk again without the link rule: is something there after all?
-    QString current = root_;
-    for (const QString& component : *components) {
-        const auto& names = listing(current).names;
-        const auto it = names.constFind(folded(component));
-        if (it == names.constEnd() || it->isEmpty())
-            return false;
-        current = joinPath(current, it->contains(component) ? component : it->first());
-    }
-    return QFileInfo::exists(current);
+    const Walked walked = walk(*components);
+    // Something is there after all, beyond the link.
+    return walked.step == TreeWalk::Step::OutOfTree && QFileInfo::exists(walked.path);
 }
 
 ContentResolver& contentResolver()
@@ -233,6 +191,7 @@ ContentResolver& contentResolver()
         initialised = true;
         followedDataRoot = DataRoot;
         resolver.setDataRoot(DataRoot);
+        SetContentFileRoot(resolver.rootFolder());
     }
     return resolver;
 }

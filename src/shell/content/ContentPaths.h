@@ -6,8 +6,9 @@
 // backslashes) onto the file system: every component is matched without regard to letter
 // case, and nothing outside the content root resolves. The recording file is the one
 // path allowed outside.
+#include "platform/TreeWalk.h"
+
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,7 +34,9 @@ public:
     // (the content checker reports these apart from missing files).
     bool leadsOutOfRoot(const QString& contentPath) const;
 
-    // Directory listings are cached; call after changing the tree (tests, tools).
+    // Folder listings are kept (a folder replaced by another is listed afresh; one whose
+    // entries changed, when a listed entry is gone); call after changing the tree by hand
+    // (tests, tools) to see new names under another case.
     void clearCache();
 
     QString rootFolder() const; // the file-system folder DataRoot names
@@ -42,28 +45,30 @@ public:
 
 private:
     quint64 generation_ = 0;
-    // One folder's entries: case-folded name -> actual names (several when they differ only
-    // in case), and which are links; read once per folder until clearCache().
+    // One folder's entries, case-folded name -> actual names (several when they differ only
+    // in case), as the folder with that identity held them. They only map names: every
+    // step is taken on the tree itself (TreeWalk), so a listing never lets a link through.
     struct Listing {
-        QHash<QString, QStringList> names; // case-folded name -> actual names
-        QSet<QString> links;               // actual names that are symbolic links
+        TreeWalk::Identity identity;
+        QHash<QString, QStringList> names;
+    };
+    // Where a walk along a content path ended.
+    struct Walked {
+        TreeWalk::Step step = TreeWalk::Step::Missing;
+        QString path;        // actual names as far as listed, then as written
+        bool listed = false; // when not found: something of that name was listed
     };
 
     // The components after the root, or nullopt when the path is not under the root or has
     // a ".." component.
     std::optional<QStringList> relativeComponents(const QString& contentPath) const;
     bool isAllowedOutside(const QString& contentPath) const;
-    // The actual name in folder matching name (exact case preferred), or nullopt. A link
-    // that leads out of the root is no match, so nothing beyond it is ever listed.
-    std::optional<QString> matchEntry(const QString& folder, const QString& name) const;
-    Listing& listing(const QString& folder) const;
-    QString canonicalRoot() const; // "" while the root does not exist
-    bool isUnderCanonicalRoot(const QString& canonicalPath) const;
+    Walked walk(const QStringList& components) const;
+    Listing& listing(const QString& folder, const TreeWalk::Identity& identity, const TreeWalk& walk) const;
 
     QString root_;           // without trailing '/' (except for "/" itself)
     QString allowedOutside_;
     mutable QHash<QString, Listing> listings_; // by actual folder path
-    mutable QString canonicalRoot_;
 };
 
 // The process-wide resolver (its root follows DataRoot).

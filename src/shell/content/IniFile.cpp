@@ -3,20 +3,16 @@
 #include "shell/content/ContentPaths.h"
 #include "shell/content/Cp1256.h"
 #include "shell/screens/Globals.h"
+#include "platform/ContentFile.h"
 #include "platform/Logging.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QSet>
 #include <map>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 // The rules of the Windows profile reader that the content files were written for:
 //  - A line ends at CR LF, LF or CR.
@@ -175,37 +171,10 @@ struct CachedFile {
     QHash<std::pair<qsizetype, QString>, qsizetype> keyIndex;
 };
 
-struct FileStamp {
-    bool exists = false;
-    qint64 size = -1;
-    qint64 modified = 0;
-    qint64 changed = 0;
-    quint64 inode = 0;
-};
-
-FileStamp stampOf(const QString& path)
+bool sameStamp(const CachedFile& cached, const ContentFile& file)
 {
-    FileStamp stamp;
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(path);
-    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return stamp;
-    stamp.exists = true;
-    stamp.size = st.st_size;
-    stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    stamp.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    stamp.inode = st.st_ino;
-#else
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return stamp;
-    stamp.exists = true;
-    stamp.size = info.size();
-    stamp.modified = info.lastModified().toMSecsSinceEpoch();
-    stamp.changed = info.metadataChangeTime().toMSecsSinceEpoch();
-#endif
-    return stamp;
+    return cached.size == file.size() && cached.modified == file.modifiedNs() && cached.changed == file.changedNs()
+        && cached.inode == file.inode();
 }
 
 std::map<QString, CachedFile>& fileCache()
@@ -279,21 +248,21 @@ const CachedFile* cachedFile(const QString& path)
         && (it->second.trust == CachedFile::Watched
             || (it->second.trust == CachedFile::Unwatched && monotonicMs() - it->second.checkedAtMs < kUncheckedMs)))
         return &it->second;
-    const FileStamp stamp = stampOf(path);
-    if (!stamp.exists) {
+    // Stamp and text from one descriptor: what is read is what was looked at.
+    ContentFile content(path);
+    if (!content.isOpen()) {
         cache.erase(path);
         return nullptr;
     }
-    if (it != cache.end() && it->second.size == stamp.size && it->second.modified == stamp.modified
-        && it->second.changed == stamp.changed && it->second.inode == stamp.inode) {
+    if (it != cache.end() && sameStamp(it->second, content)) {
         watch(it->second, path);
         return &it->second;
     }
-    if (stamp.size > kMaxIniFileBytes) {
+    if (content.size() > kMaxIniFileBytes) {
         static QSet<QString> warned;
         if (!warned.contains(path) && warned.size() < 256) {
             warned.insert(path);
-            qCWarning(lcContent) << "INI file too large, not read:" << path << stamp.size << "bytes";
+            qCWarning(lcContent) << "INI file too large, not read:" << path << content.size() << "bytes";
         }
         cache.erase(path);
         return nullptr;
@@ -301,15 +270,15 @@ const CachedFile* cachedFile(const QString& path)
     // The screens use a handful of small files; should the cache grow past a few
     // megabytes of text, start afresh rather than hold every file ever read.
     constexpr qint64 kMaxCachedBytes = kMaxIniFileBytes;
-    qint64 cachedBytes = stamp.size;
+    qint64 cachedBytes = content.size();
     for (const auto& [cachedPath, entry] : cache)
         if (cachedPath != path)
             cachedBytes += entry.size;
     if (cachedBytes > kMaxCachedBytes)
         cache.clear();
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!content.handTo(file)) {
         qCWarning(lcContent) << "cannot read INI file" << path << file.errorString();
         cache.erase(path);
         return nullptr;
@@ -321,10 +290,10 @@ const CachedFile* cachedFile(const QString& path)
         return nullptr;
     }
     CachedFile& entry = cache[path];
-    entry.size = stamp.size;
-    entry.modified = stamp.modified;
-    entry.changed = stamp.changed;
-    entry.inode = stamp.inode;
+    entry.size = content.size();
+    entry.modified = content.modifiedNs();
+    entry.changed = content.changedNs();
+    entry.inode = content.inode();
     entry.document = IniDocument::parse(bytes);
     buildIndex(entry);
     watch(entry, path);

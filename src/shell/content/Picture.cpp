@@ -2,6 +2,7 @@
 
 #include "shell/content/ContentPaths.h"
 #include "shell/content/StartPictures.h"
+#include "platform/ContentFile.h"
 #include "platform/Logging.h"
 
 #include <QFile>
@@ -174,8 +175,10 @@ Picture decodeFromFile(const QString& path, QString* why)
     // The file's own signature names its format (content often carries a picture under
     // another format's extension). Named, and with detection off, the reader loads only
     // that format's plugin, if it has one; detecting would load every plugin installed.
-    QFile file(path);
-    const QByteArray format = file.open(QIODevice::ReadOnly) ? formatBySignature(file.peek(8)) : QByteArray();
+    QFile file;
+    if (QString unopened; !OpenContentFile(file, path, &unopened))
+        return refuse(unopened);
+    const QByteArray format = formatBySignature(file.peek(8));
     QImageReader reader(&file, format);
     reader.setDecideFormatFromContent(format.isEmpty());
     reader.setAutoDetectImageFormat(format.isEmpty());

@@ -1,5 +1,6 @@
 #include "shell/stage/SkinFile.h"
 
+#include "platform/ContentFile.h"
 #include "shell/content/ContentPaths.h"
 
 #include <QDir>
@@ -222,10 +223,10 @@ QString stripComment(const QString& value)
 // The sections of a skin file; nullopt (and *error set) when it is no skin.
 std::optional<std::vector<RawSection>> readSkinSections(const QString& path, QString* error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (QString why; !OpenContentFile(f, path, &why)) {
         if (error)
-            *error = QStringLiteral("cannot open: %1").arg(f.errorString());
+            *error = QStringLiteral("cannot open: %1").arg(why);
         return std::nullopt;
     }
     constexpr qint64 kMaxSkinText = 4 * 1024 * 1024;

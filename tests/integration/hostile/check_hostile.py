@@ -7,15 +7,19 @@ usage: check_hostile.py PROGRAM CONTENT_DIR SOURCE_DIR
 CONTENT_DIR holds the sample course ("Arabic" inside). The hostile copy has: an animated
 GIF bomb in place of every GIF, one large PNG named by every skin button, a rectangle at
 the very ends of the integer range in every skin, skin artwork and data files that are
-links out of the tree, 1 Hz WAV narration, and a 50 MB INI file.
+links out of the tree, 1 Hz WAV narration, a 50 MB INI file, and named pipes in place of
+a skin, a picture, a data file, a sound and the film. Every run of the program, and the
+content checker on the same tree, must end on its own.
 """
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import sys
 import tempfile
+import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from png_files import png  # noqa: E402
@@ -47,7 +51,22 @@ def slow_wav(frames=403):
         + struct.pack("<I", len(data)) + data
 
 
+# Named pipes in their place: whoever opens one for reading waits for a writer for good.
+PIPES = ["Skn/Computer.skn", "Data/Computer.Ved", "Data/INTRO.avi", "Data/Arrange/1.bmp",
+         "Data/SOUND/Hega/1.wav"]
+
+
+def make_pipes(tree):
+    for relative in PIPES:
+        path = os.path.join(tree, relative)
+        if not os.path.isfile(path):
+            fail(f"the sample course has no {relative} to replace with a named pipe")
+        os.remove(path)
+        os.mkfifo(path)
+
+
 def make_hostile(tree, outside):
+    make_pipes(tree)
     os.makedirs(os.path.join(outside, "private"))
     with open(os.path.join(outside, "private", "secret.png"), "wb") as f:
         f.write(png(8, 8, BLUE))
@@ -58,6 +77,8 @@ def make_hostile(tree, outside):
     for folder, _, files in os.walk(tree):
         for name in files:
             path = os.path.join(folder, name)
+            if os.path.relpath(path, tree) in PIPES:
+                continue
             lower = name.lower()
             if lower.endswith(".gif"):
                 with open(path, "wb") as f:
@@ -105,6 +126,51 @@ def screens():
     return sorted(names - {"frm_start", "frm_sndeffect", "Frm_Set"})
 
 
+def run_bounded(command, env, cwd, err):
+    """The exit code (None when it had to be ended after RUN_TIMEOUT) and resource usage.
+    A program stuck on a named pipe is ended with its whole session (strace and all)."""
+    proc = subprocess.Popen(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL, stderr=err,
+                            start_new_session=True)
+    expired = threading.Event()
+
+    def stop():
+        try:
+            os.killpg(proc.pid, signal.SIGKILL)
+            expired.set()
+        except ProcessLookupError:
+            pass
+    timer = threading.Timer(RUN_TIMEOUT, stop)
+    timer.start()
+    try:
+        _, status, usage = os.wait4(proc.pid, 0)
+    except BaseException:
+        proc.kill()
+        raise
+    finally:
+        timer.cancel()
+    return None if expired.is_set() else os.waitstatus_to_exitcode(status), usage
+
+
+def check_content(tree, env, cwd):
+    """The content checker ends on the same tree and names every named pipe."""
+    try:
+        done = subprocess.run([PROGRAM, "--check-content", tree], env=env, cwd=cwd, capture_output=True,
+                              timeout=RUN_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        fail(f"--check-content still running after {RUN_TIMEOUT} s")
+    report = done.stdout.decode(errors="replace")
+    if done.returncode != 1 or "files:" not in report:
+        sys.stdout.write(report[-3000:] + done.stderr.decode(errors="replace")[-3000:])
+        fail(f"--check-content: exit code {done.returncode}")
+    lines = report.lower().splitlines()
+    for relative in PIPES:
+        wanted = relative.replace("/", "\\").lower()
+        if not any(wanted in line and "not a regular file" in line for line in lines):
+            sys.stdout.write(report[-3000:])
+            fail(f"--check-content does not name the named pipe {relative}")
+    print("content check: every named pipe named")
+
+
 def main():
     with tempfile.TemporaryDirectory(prefix="hostile-") as tmp:
         tmp = os.path.realpath(tmp)
@@ -127,18 +193,14 @@ def main():
                 command = [strace, "-f", "-qq", "-e", "trace=open,openat,openat2", "-e", "status=successful",
                            "-o", trace] + command
             with open(os.path.join(tmp, "stderr.txt"), "wb") as err:
-                proc = subprocess.Popen(command, env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=err)
-                try:
-                    _, status, usage = os.wait4(proc.pid, 0)
-                except BaseException:
-                    proc.kill()
-                    raise
-                proc.returncode = os.waitstatus_to_exitcode(status)
+                returncode, usage = run_bounded(command, env, tmp, err)
             with open(os.path.join(tmp, "stderr.txt"), "rb") as err:
                 errors = err.read().decode(errors="replace")
-            if proc.returncode != 0:
+            if returncode is None:
+                fail(f"{name}: still running after {RUN_TIMEOUT} s")
+            if returncode != 0:
                 sys.stdout.write(errors[-3000:])
-                fail(f"{name}: exit code {proc.returncode}")
+                fail(f"{name}: exit code {returncode}")
             if f"no screen {name} in this program" in errors:
                 continue
             visited += 1
@@ -153,6 +215,7 @@ def main():
                 fail(f"{name}: {peak} MB resident, more than {MAX_RSS_MB} MB")
         if visited < 30:
             fail(f"only {visited} screens visited")
+        check_content(tree, env, tmp)
         if not strace:
             print("strace not found: opened files were not checked")
     print("ok")
