@@ -1,6 +1,7 @@
 #pragma once
 // A silent sound device on the scheduler's clock: a slot is busy for the duration written
-// in its file's header. Used by the tests, `--mute` and `--clock virtual`.
+// in its file's header; a file the real player refuses (readSoundHeader) is not played and
+// makes nothing wait. Used by the tests, `--mute` and `--clock virtual`.
 #include "platform/Scheduler.h"
 #include "platform/SoundDevice.h"
 

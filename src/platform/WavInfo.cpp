@@ -38,6 +38,11 @@ qint64 SoundHeader::durationMs() const
     return std::min(frames * 1000 / sampleRate, kMaxSoundMs);
 }
 
+qint64 SoundHeader::playedFrames() const
+{
+    return std::min(frames, kMaxSoundMs * sampleRate / 1000);
+}
+
 std::optional<SoundHeader> readSoundHeader(const QString& path, QString* why)
 {
     const auto fail = [why](const QString& reason) -> std::optional<SoundHeader> {
@@ -59,6 +64,9 @@ std::optional<SoundHeader> readSoundHeader(const QString& path, QString* why)
         return fail(QStringLiteral("absurd sample rate %1 Hz").arg(info.samplerate));
     if (info.channels < 1 || info.channels > 64)
         return fail(QStringLiteral("absurd channel count %1").arg(info.channels));
+    if (qint64(info.channels) * info.samplerate > kMaxSamplesPerSecond)
+        return fail(QStringLiteral("%1 channels at %2 Hz, more than %3 samples a second")
+                        .arg(info.channels).arg(info.samplerate).arg(kMaxSamplesPerSecond));
     SoundHeader h;
     h.sampleRate = info.samplerate;
     h.channels = info.channels;
@@ -66,13 +74,17 @@ std::optional<SoundHeader> readSoundHeader(const QString& path, QString* why)
     const qint64 bits = file.size() * 8;
     const qint64 bound = bits / (qint64(info.channels) * minimumBitsPerSample(info.format));
     h.frames = std::min(h.claimedFrames, bound);
+    if (h.frames <= 0)
+        return fail(QStringLiteral("no samples"));
+    if (const qint64 bytes = h.playedFrames() * h.channels * qint64(sizeof(qint16)); bytes > kMaxDecodedBytes)
+        return fail(QStringLiteral("%1 MB decoded, more than %2 MB").arg(bytes >> 20).arg(kMaxDecodedBytes >> 20));
     return h;
 }
 
 std::optional<qint64> soundDurationMs(const QString& path)
 {
     const auto h = readSoundHeader(path);
-    if (!h || h->frames <= 0)
+    if (!h)
         return std::nullopt;
     return h->durationMs();
 }
@@ -110,9 +122,7 @@ QString soundHeaderProblem(const QString& path)
         return QStringLiteral("header claims %1 bytes of sound, the file holds %2").arg(stated).arg(held);
     if (h->claimedFrames > h->frames)
         return QStringLiteral("header claims %1 frames, the file holds at most %2").arg(h->claimedFrames).arg(h->frames);
-    if (h->frames <= 0)
-        return QStringLiteral("no samples");
-    if (h->frames * 1000 / h->sampleRate > kMaxSoundMs)
+    if (h->frames > h->playedFrames())
         return QStringLiteral("longer than %1 minutes").arg(kMaxSoundMs / 60000);
     return {};
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <vector>
 
 namespace course {
 namespace {
@@ -21,18 +23,21 @@ std::optional<PcmSound> fail(QString* why, const QString& reason)
 }
 
 // Files with more than two channels are folded down to mono by averaging.
-QByteArray foldToMono(const QVector<qint16>& in, int channels, qint64 frames)
+void appendFoldedToMono(QByteArray& out, const qint16* in, int channels, qint64 frames)
 {
-    QByteArray out(frames * qint64(sizeof(qint16)), Qt::Uninitialized);
-    auto* dst = reinterpret_cast<qint16*>(out.data());
+    const qint64 at = out.size();
+    out.resize(at + frames * qint64(sizeof(qint16)));
+    auto* dst = reinterpret_cast<qint16*>(out.data() + at);
     for (qint64 f = 0; f < frames; ++f) {
         int sum = 0;
         for (int c = 0; c < channels; ++c)
             sum += in[f * channels + c];
         dst[f] = qint16(sum / channels);
     }
-    return out;
 }
+
+// Frames read at a time: the file's own channels are held a piece at a time, never whole.
+constexpr qint64 kPieceFrames = 4096;
 
 } // namespace
 
@@ -52,29 +57,39 @@ std::optional<PcmSound> decodeSoundFile(const QString& path, QString* why)
         || info.samplerate > kMaxSampleRate || info.frames < 0)
         return fail(why, QStringLiteral("bad header"));
 
+    // The rule the content checker applies too; the frames read never exceed its bound,
+    // whatever this opening of the file claims.
+    const auto header = readSoundHeader(path, why);
+    if (!header)
+        return std::nullopt;
+    if (header->channels != info.channels || header->sampleRate != info.samplerate)
+        return fail(why, QStringLiteral("the file changed while it was read"));
+
     // Float files may overshoot [-1, 1]: clip instead of letting samples wrap around.
     sndfile::command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
 
-    // Never more frames than the file can hold, whatever its header claims.
-    const auto header = readSoundHeader(path);
-    const qint64 present = header ? header->frames : 0;
-    const qint64 maxFrames = kMaxSoundMs * info.samplerate / 1000;
-    const qint64 wanted = std::min({qint64(info.frames), maxFrames, present});
-    QVector<qint16> data(wanted * info.channels);
-    const qint64 got = wanted > 0 ? sndfile::readfShort(file.get(), data.data(), wanted) : 0;
-    if (got <= 0)
-        return fail(why, QStringLiteral("no audio data"));
-
+    // The sound grows by what was read, not by what the header promised.
     PcmSound sound;
     sound.sampleRate = info.samplerate;
-    if (info.channels <= 2) {
-        sound.channels = info.channels;
-        sound.samples = QByteArray(reinterpret_cast<const char*>(data.constData()),
-                                   got * info.channels * qint64(sizeof(qint16)));
-    } else {
-        sound.channels = 1;
-        sound.samples = foldToMono(data, info.channels, got);
+    sound.channels = info.channels <= 2 ? info.channels : 1;
+    try {
+        std::vector<qint16> piece(size_t(kPieceFrames * info.channels));
+        for (qint64 left = header->playedFrames(); left > 0;) {
+            const qint64 got = sndfile::readfShort(file.get(), piece.data(), std::min(left, kPieceFrames));
+            if (got <= 0)
+                break;
+            if (info.channels <= 2)
+                sound.samples.append(reinterpret_cast<const char*>(piece.data()),
+                                     got * info.channels * qint64(sizeof(qint16)));
+            else
+                appendFoldedToMono(sound.samples, piece.data(), info.channels, got);
+            left -= got;
+        }
+    } catch (const std::bad_alloc&) {
+        return fail(why, QStringLiteral("not enough memory"));
     }
+    if (sound.samples.isEmpty())
+        return fail(why, QStringLiteral("no audio data"));
     return sound;
 }
 

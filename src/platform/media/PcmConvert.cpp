@@ -1,5 +1,7 @@
 #include "platform/media/PcmConvert.h"
 
+#include "platform/WavInfo.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -31,6 +33,10 @@ PcmSound convertPcm(const PcmSound& in, int sampleRate, int channels)
     const auto* src = reinterpret_cast<const qint16*>(in.samples.constData());
     const qint64 inFrames = in.frames();
     const qint64 outFrames = qMax<qint64>(1, inFrames * sampleRate / in.sampleRate);
+    // A slow sound raised to a fast device's rate grows with the ratio: held to the same
+    // budget as a decoded file.
+    if (outFrames * channels * qint64(sizeof(qint16)) > kMaxDecodedBytes)
+        return {};
     const double step = double(in.sampleRate) / double(sampleRate);
 
     PcmSound out;

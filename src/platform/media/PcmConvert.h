@@ -7,7 +7,7 @@
 namespace course {
 
 // Resamples (linear interpolation, plenty for speech and effects) and maps mono to
-// stereo or stereo to mono.
+// stereo or stereo to mono. Empty when the result would exceed kMaxDecodedBytes.
 PcmSound convertPcm(const PcmSound& in, int sampleRate, int channels);
 
 // Turns raw device samples of any QAudioFormat sample type into signed 16-bit.

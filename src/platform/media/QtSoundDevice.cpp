@@ -138,7 +138,8 @@ void QtSoundDevice::open(SlotState& s)
     }
     s.sound = fitToOutput(*decoded, route());
     if (s.sound.isEmpty())
-        qCWarning(lcSound) << "the output device takes no 16-bit format for" << m_fileName;
+        qCWarning(lcSound) << "the output device takes no 16-bit format for" << m_fileName
+                           << "or it would take too much memory converted";
 }
 
 void QtSoundDevice::play(SlotState& s)

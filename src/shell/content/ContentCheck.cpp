@@ -47,8 +47,12 @@ QString decodeProblem(const ContentNeed& need, const QString& path, QStringList*
         return {};
     }
     case ContentNeed::Wav: {
+        // The course refuses to play exactly what readSoundHeader refuses; the rest plays.
+        QString why;
+        if (!readSoundHeader(path, &why))
+            return QStringLiteral("not a usable sound (%1)").arg(why);
         const QString problem = soundHeaderProblem(path);
-        return problem.isEmpty() ? QString() : QStringLiteral("not a usable sound (%1)").arg(problem);
+        return problem.isEmpty() ? QString() : QStringLiteral("a sound that plays in part only (%1)").arg(problem);
     }
     case ContentNeed::Picture: {
         QString why;
