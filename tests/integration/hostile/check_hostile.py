@@ -7,10 +7,14 @@ usage: check_hostile.py PROGRAM CONTENT_DIR SOURCE_DIR
 CONTENT_DIR holds the sample course ("Arabic" inside). The hostile copy has: an animated
 GIF bomb in place of every GIF, one large PNG named by every skin button, a rectangle at
 the very ends of the integer range in every skin, skin artwork and data files that are
-links out of the tree, 1 Hz WAV narration, a 50 MB INI file, and named pipes in place of
-a skin, a picture, a data file, a sound and the film. Every run of the program, and the
-content checker on the same tree, must end on its own.
+links out of the tree, 1 Hz WAV narration, background music whose header promises 64
+channels at 768 kHz over gigabytes that are a hole in a sparse file, a 50 MB INI file, and
+named pipes in place of a skin, a picture, a data file, a sound and the film. Every run of
+the program, and the content checker on the same tree, must end on its own. The menu is
+also opened on the real clock under a private sound server with such music in a Wave64 and
+in a RIFF file: it must come up within the same memory.
 """
+import json
 import os
 import re
 import shutil
@@ -65,6 +69,33 @@ def make_pipes(tree):
         os.mkfifo(path)
 
 
+W64_TAIL = bytes.fromhex("f3acd3118cd100c04f8edb8a")
+
+
+def sparse_wave(path, w64, data_bytes, channels=64, rate=768000):
+    """A 16-bit PCM header (Wave64 or RIFF) over data_bytes that are a hole: a few
+    kilobytes on disk."""
+    fmt = struct.pack("<HHIIHH", 1, channels, rate, rate * channels * 2, channels * 2, 16)
+    if w64:
+        head_len = 16 + 8 + 16 + 16 + 8 + len(fmt) + 16 + 8
+        head = (b"riff" + bytes.fromhex("2e91cf11a5d628db04c10000") + struct.pack("<Q", head_len + data_bytes)
+                + b"wave" + W64_TAIL + b"fmt " + W64_TAIL + struct.pack("<Q", 24 + len(fmt)) + fmt
+                + b"data" + W64_TAIL + struct.pack("<Q", 24 + data_bytes))
+    else:
+        head = (b"RIFF" + struct.pack("<I", min(36 + data_bytes, 0xffffffff)) + b"WAVEfmt " + struct.pack("<I", 16)
+                + fmt + b"data" + struct.pack("<I", min(data_bytes, 0xffffffff)))
+    with open(path, "wb") as f:
+        f.write(head)
+        f.truncate(len(head) + data_bytes)
+
+
+SPARSE_MUSIC = {"w64": (True, 32 << 30), "riff": (False, 0xfffffff0)}
+
+
+def music_path(tree):
+    return os.path.join(tree, "Data", "soundeffect", "back.wav")
+
+
 def make_hostile(tree, outside):
     make_pipes(tree)
     os.makedirs(os.path.join(outside, "private"))
@@ -94,6 +125,7 @@ def make_hostile(tree, outside):
                             b"Normal=big.png\r\nHover=outside.png\r\nMask=LinkedOut/secret.png\r\n")
                     for i in range(100):
                         f.write(b"[Button Big%d]\r\nRect=%d,0,8,8\r\nNormal=BIG.PNG\r\n" % (i, i * 8))
+    sparse_wave(music_path(tree), *SPARSE_MUSIC["w64"])
     skins = os.path.join(tree, "Skn")
     with open(os.path.join(skins, "big.png"), "wb") as f:
         f.write(png(2000, 2000, BLUE))
@@ -171,6 +203,40 @@ def check_content(tree, env, cwd):
     print("content check: every named pipe named")
 
 
+def menu_with_sparse_music(tree, tmp, env):
+    """The menu on the real clock, its music played for real: it comes up, in bounded
+    memory, with the music in either container."""
+    wrapper = os.path.join(SOURCES, "tests", "integration", "audio", "run_audio_tests.sh")
+    script = os.path.join(tmp, "menu.txt")
+    dump = os.path.join(tmp, "menu.json")
+    with open(script, "w") as f:
+        f.write(f"wait 1500\ndump {dump}\nquit\n")
+    for name, (w64, size) in SPARSE_MUSIC.items():
+        sparse_wave(music_path(os.path.join(tree, "Arabic")), w64, size)
+        if os.path.exists(dump):
+            os.remove(dump)
+        command = ["bash", wrapper, "server", PROGRAM, "--content", tree, "--screen", "Frm_Main", "--script", script]
+        with open(os.path.join(tmp, "stderr.txt"), "wb") as err:
+            returncode, usage = run_bounded(command, env, tmp, err)
+        with open(os.path.join(tmp, "stderr.txt"), "rb") as err:
+            errors = err.read().decode(errors="replace")
+        if returncode == 77:
+            print("no PulseAudio: the sparse music was not played for real")
+            return
+        if returncode != 0:
+            sys.stdout.write(errors[-3000:])
+            fail(f"menu with {name} music: exit code {returncode}")
+        with open(dump, encoding="utf-8") as f:
+            shown = json.load(f)["displayed"]
+        if shown != "Frm_Main":
+            fail(f"menu with {name} music: {shown} on display")
+        # The peak of every process of the run: the private sound server's counts as well.
+        peak = usage.ru_maxrss // 1024
+        print(f"menu with sparse {name} music: peak resident {peak} MB")
+        if peak > MAX_RSS_MB:
+            fail(f"menu with {name} music: {peak} MB resident, more than {MAX_RSS_MB} MB")
+
+
 def main():
     with tempfile.TemporaryDirectory(prefix="hostile-") as tmp:
         tmp = os.path.realpath(tmp)
@@ -216,6 +282,7 @@ def main():
         if visited < 30:
             fail(f"only {visited} screens visited")
         check_content(tree, env, tmp)
+        menu_with_sparse_music(tree, tmp, env)
         if not strace:
             print("strace not found: opened files were not checked")
     print("ok")
