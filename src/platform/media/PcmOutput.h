@@ -12,7 +12,8 @@ namespace course {
 class PcmOutput : public QObject {
     Q_OBJECT
 public:
-    // False when the output cannot start; the reason has been logged.
+    // False when the output cannot start; the reason has been logged. Returns at once: an
+    // output may still be waiting for its device when it returns true (see readyForData).
     virtual bool start(int sampleRate, int channels, qint64 bufferBytes) = 0;
     // Room for more samples now, and the whole queue's size.
     virtual qint64 bytesFree() const = 0;
@@ -29,7 +30,11 @@ public:
     virtual bool reportsEnd() const { return false; }
 
 signals:
-    // The output stopped on an error of its own (the server went, the device was removed).
+    // An output that took its start before it could take samples (a stream the sound
+    // server has yet to accept) takes them now. One that takes them at once never says so.
+    void readyForData();
+    // The output stopped on an error of its own (the server went, the device was removed,
+    // the server did not accept the stream in time).
     void failed();
     // The queue ran empty: after finish(), everything has been heard.
     void ranDry();

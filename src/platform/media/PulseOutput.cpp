@@ -2,24 +2,35 @@
 
 #include "platform/Logging.h"
 
+#include <QCoreApplication>
+
 #include <pulse/pulseaudio.h>
 
+#include <atomic>
 #include <mutex>
+#include <vector>
 
 namespace course {
 
-// The program's one connection to the sound server, with the server's event thread.
-class PulseConnection {
+// The program's one connection to the sound server, with the server's event thread. Made
+// and used on the program's main thread; the event thread only passes news on to it.
+class PulseConnection : public std::enable_shared_from_this<PulseConnection> {
 public:
     // The connection, made at the first call and again after the server went away; null
-    // when no server answers.
+    // when no server can be reached. One still being made is returned as it is: streams
+    // wait for it without holding the program up.
     static std::shared_ptr<PulseConnection> get();
 
     ~PulseConnection()
     {
         if (m_loop)
             pa_threaded_mainloop_stop(m_loop);
+        if (m_probe) {
+            pa_operation_cancel(m_probe);
+            pa_operation_unref(m_probe);
+        }
         if (m_context) {
+            pa_context_set_state_callback(m_context, nullptr, nullptr);
             pa_context_disconnect(m_context);
             pa_context_unref(m_context);
         }
@@ -27,7 +38,6 @@ public:
             pa_threaded_mainloop_free(m_loop);
     }
 
-    pa_threaded_mainloop* loop() const { return m_loop; }
     pa_context* context() const { return m_context; }
 
     // Holds the server's event thread off while the caller uses the connection.
@@ -37,24 +47,76 @@ public:
         pa_threaded_mainloop* loop;
     };
 
+    // False once a stream waited in vain for the server, until the server answers again.
+    bool answering() const { return m_answering; }
+    void answered() { m_answering = true; }
+    void stoppedAnswering()
+    {
+        m_answering = false;
+        probe();
+    }
+    // Asks the server a question (one at a time) whose answer says it is back.
+    void probe()
+    {
+        Lock lock(*this);
+        // A connection still being made answers by becoming ready.
+        if (pa_context_get_state(m_context) != PA_CONTEXT_READY)
+            return;
+        if (m_probe) {
+            if (pa_operation_get_state(m_probe) == PA_OPERATION_RUNNING)
+                return;
+            pa_operation_unref(m_probe);
+        }
+        m_probe = pa_context_get_server_info(m_context, onProbed, this);
+    }
+
+    // Outputs waiting for the connection to be made (or to fail).
+    void await(PulseOutput* output) { m_waiting.push_back(output); }
+    void forget(PulseOutput* output) { std::erase(m_waiting, output); }
+
 private:
     PulseConnection() = default;
     bool connect();
-    bool ready() const
+    bool gone() const
     {
         Lock lock(*this);
-        return pa_context_get_state(m_context) == PA_CONTEXT_READY;
+        return !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context));
+    }
+    static void onContextState(pa_context* context, void* self);
+    static void onProbed(pa_context*, const pa_server_info* info, void* self)
+    {
+        if (info)
+            static_cast<PulseConnection*>(self)->answered();
+    }
+    // On the main thread: the connection is made or failed; the outputs waiting go on.
+    void settled()
+    {
+        while (!m_waiting.empty()) {
+            PulseOutput* output = m_waiting.front();
+            m_waiting.erase(m_waiting.begin());
+            output->connectionSettled();
+        }
     }
 
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
+    pa_operation* m_probe = nullptr;
+    std::atomic<bool> m_answering{true};
+    std::vector<PulseOutput*> m_waiting; // on the main thread only
 };
 
-namespace {
-
-void signalLoop(pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); }
-
-} // namespace
+void PulseConnection::onContextState(pa_context* context, void* self)
+{
+    auto* c = static_cast<PulseConnection*>(self);
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY)
+        c->answered();
+    if (state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state))
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [connection = c->weak_from_this()] {
+            if (const auto alive = connection.lock())
+                alive->settled();
+        }, Qt::QueuedConnection);
+}
 
 bool PulseConnection::connect()
 {
@@ -64,21 +126,13 @@ bool PulseConnection::connect()
     m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Arabic course");
     if (!m_context)
         return false;
-    pa_context_set_state_callback(m_context, signalLoop, m_loop);
+    pa_context_set_state_callback(m_context, onContextState, this);
     // No autospawn: a desktop without a server keeps none, and the course then plays through
-    // whatever the multimedia stack finds.
+    // whatever the multimedia stack finds. Where no server listens this fails at once.
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
         || pa_threaded_mainloop_start(m_loop) < 0)
         return false;
-    Lock lock(*this);
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(m_context);
-        if (state == PA_CONTEXT_READY)
-            return true;
-        if (!PA_CONTEXT_IS_GOOD(state))
-            return false;
-        pa_threaded_mainloop_wait(m_loop);
-    }
+    return !gone();
 }
 
 std::shared_ptr<PulseConnection> PulseConnection::get()
@@ -86,7 +140,7 @@ std::shared_ptr<PulseConnection> PulseConnection::get()
     static std::mutex guard;
     static std::shared_ptr<PulseConnection> current;
     std::lock_guard<std::mutex> lock(guard);
-    if (current && current->ready())
+    if (current && !current->gone())
         return current;
     // Streams still on a connection that failed keep it until they go.
     current.reset(new PulseConnection);
@@ -100,10 +154,31 @@ std::shared_ptr<PulseConnection> PulseConnection::get()
 
 bool PulseOutput::serverReachable() { return PulseConnection::get() != nullptr; }
 
+PulseOutput::PulseOutput()
+{
+    m_acceptDeadline.setSingleShot(true);
+    connect(&m_acceptDeadline, &QTimer::timeout, this, [this] {
+        if (m_accepted || m_failed)
+            return;
+        if (m_stream) {
+            PulseConnection::Lock lock(*m_server);
+            if (pa_stream_get_state(m_stream) == PA_STREAM_READY)
+                return; // accepted just now: the news is on its way
+        }
+        qCWarning(lcSound) << "the sound server did not take a stream within" << kAcceptMs
+                           << "ms: sounds are skipped until it answers";
+        m_server->stoppedAnswering();
+        fail();
+    });
+}
+
 PulseOutput::~PulseOutput() { close(); }
 
 void PulseOutput::close()
 {
+    m_acceptDeadline.stop();
+    if (m_server)
+        m_server->forget(this);
     if (!m_stream)
         return;
     PulseConnection::Lock lock(*m_server);
@@ -118,21 +193,35 @@ void PulseOutput::close()
     m_stream = nullptr;
 }
 
+void PulseOutput::fail()
+{
+    close();
+    m_failed = true;
+    emit failed();
+}
+
 void PulseOutput::onStreamState(pa_stream* stream, void* self)
 {
+    // On the server's thread: the news is handed to the program's own.
     auto* out = static_cast<PulseOutput*>(self);
     const pa_stream_state_t state = pa_stream_get_state(stream);
-    if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
-        // On the server's thread: the news is handed to the program's own.
+    if (state == PA_STREAM_READY) {
+        out->m_server->answered();
+        QMetaObject::invokeMethod(out, [out] {
+            if (out->m_accepted || out->m_failed)
+                return;
+            out->m_accepted = true;
+            out->m_acceptDeadline.stop();
+            emit out->readyForData();
+        }, Qt::QueuedConnection);
+    } else if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
         QMetaObject::invokeMethod(out, [out] {
             if (out->m_failed)
                 return;
-            out->m_failed = true;
             qCWarning(lcSound) << "the sound server ended a stream";
-            emit out->failed();
+            out->fail();
         }, Qt::QueuedConnection);
     }
-    pa_threaded_mainloop_signal(out->m_server->loop(), 0);
 }
 
 void PulseOutput::onDrained(pa_stream*, int success, void* self)
@@ -156,40 +245,64 @@ bool PulseOutput::start(int sampleRate, int channels, qint64 bufferBytes)
         qCWarning(lcSound) << "the sound server takes no" << sampleRate << "Hz," << channels << "channels";
         return false;
     }
+    if (!m_server->answering()) {
+        m_server->probe();
+        qCDebug(lcSound) << "the sound server does not answer: a sound is skipped";
+        return false;
+    }
+    m_sampleRate = sampleRate;
+    m_channels = channels;
+    m_bufferBytes = bufferBytes;
+    if (!connectStream())
+        return false;
+    m_acceptDeadline.start(kAcceptMs);
+    m_started = true;
+    return true;
+}
+
+bool PulseOutput::connectStream()
+{
     PulseConnection::Lock lock(*m_server);
-    m_stream = pa_stream_new(m_server->context(), "Arabic course", &format, nullptr);
+    pa_context* context = m_server->context();
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (!PA_CONTEXT_IS_GOOD(state)) {
+        qCWarning(lcSound) << "the sound server went away:" << pa_strerror(pa_context_errno(context));
+        return false;
+    }
+    if (state != PA_CONTEXT_READY) {
+        m_server->await(this);
+        return true;
+    }
+    const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(m_sampleRate), uint8_t(m_channels)};
+    m_stream = pa_stream_new(context, "Arabic course", &format, nullptr);
     if (!m_stream) {
-        qCWarning(lcSound) << "the sound server made no stream:" << pa_strerror(pa_context_errno(m_server->context()));
+        qCWarning(lcSound) << "the sound server made no stream:" << pa_strerror(pa_context_errno(context));
         return false;
     }
     pa_stream_set_state_callback(m_stream, onStreamState, this);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
-    attr.tlength = uint32_t(bufferBytes);
+    attr.tlength = uint32_t(m_bufferBytes);
     attr.prebuf = uint32_t(-1);
     // The server asks for more only once a good part of the queue has played: each ask
     // wakes the program, and small ones would wake it dozens of times a second.
-    attr.minreq = uint32_t(bufferBytes / 4);
+    attr.minreq = uint32_t(m_bufferBytes / 4);
     attr.fragsize = uint32_t(-1);
     // The queue only: asking the server to fit the device's latency to it as well makes it
-    // reconfigure the device, which held every new sound (and the program) back by a
-    // tenth of a second. The server's word that a stream has drained says when the last
-    // sample is safely out, whatever the device holds.
+    // reconfigure the device, which held every new sound back by a tenth of a second. The
+    // server's word that a stream has drained says when the last sample is safely out,
+    // whatever the device holds.
     if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
-        qCWarning(lcSound) << "the sound server refused a stream:" << pa_strerror(pa_context_errno(m_server->context()));
+        qCWarning(lcSound) << "the sound server refused a stream:" << pa_strerror(pa_context_errno(context));
         return false;
     }
-    for (;;) {
-        const pa_stream_state_t state = pa_stream_get_state(m_stream);
-        if (state == PA_STREAM_READY)
-            return true;
-        if (!PA_STREAM_IS_GOOD(state)) {
-            qCWarning(lcSound) << "the sound server refused a stream:" << pa_strerror(pa_context_errno(m_server->context()));
-            m_failed = true;
-            return false;
-        }
-        pa_threaded_mainloop_wait(m_server->loop());
-    }
+    return true;
+}
+
+void PulseOutput::connectionSettled()
+{
+    if (!m_failed && !m_stream && !connectStream())
+        fail();
 }
 
 qint64 PulseOutput::bytesFree() const
@@ -239,6 +352,6 @@ void PulseOutput::finish()
     qCDebug(lcSound) << "all written; waiting for the server to play it out";
 }
 
-bool PulseOutput::sounding() const { return m_stream && !m_failed; }
+bool PulseOutput::sounding() const { return m_started && !m_failed; }
 
 } // namespace course

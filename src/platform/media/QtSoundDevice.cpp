@@ -40,6 +40,11 @@ qint64 bytesPerSecond(const PcmSound& s)
     return qint64(s.sampleRate) * s.bytesPerFrame();
 }
 
+int watchdogMs(const PcmSound& s)
+{
+    return int(qMin<qint64>(s.durationMs() + QtSoundDevice::kWatchdogMarginMs, std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 QtSoundDevice::QtSoundDevice(PcmRoute route, QObject* parent) : QObject(parent), m_wantedRoute(route)
@@ -170,6 +175,13 @@ void QtSoundDevice::play(SlotState& s)
             endFromOutput(s);
         }
     });
+    connect(output, &PcmOutput::readyForData, this, [this, &s, output] {
+        if (output != s.output)
+            return;
+        // The sound begins only now: its watchdog counts from here.
+        s.watchdog->start(watchdogMs(s.sound));
+        feed(s);
+    });
     connect(output, &PcmOutput::ranDry, this, [this, &s, output] {
         if (output == s.output && s.endTimer->isActive())
             endFromOutput(s); // the queue ran dry after the last sample: played out
@@ -187,8 +199,7 @@ void QtSoundDevice::play(SlotState& s)
         return;
     }
     setBusy(s, true);
-    s.watchdog->start(int(qMin<qint64>(s.sound.durationMs() + kWatchdogMarginMs,
-                                       std::numeric_limits<int>::max())));
+    s.watchdog->start(watchdogMs(s.sound));
     feed(s);
     if (s.output && !s.endTimer->isActive())
         s.feedTimer->start();

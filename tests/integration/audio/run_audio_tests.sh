@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the audio test binary in a sealed sound environment:
 #   server: a private PulseAudio with a null sink "nullsink" and a source "mic" that
-#           records what the sink plays;
+#           records what the sink plays (its process id in COURSE_TEST_PULSE_PID);
 #   none:   no sound server reachable at all.
 # Usage: run_audio_tests.sh server|none <test binary> [test arguments...]
 # Works as root: PulseAudio runs as a per-user daemon in a temporary runtime folder.
@@ -19,6 +19,8 @@ cleanup() {
     wait "$keepalive_pid" 2>/dev/null || true
   fi
   if [[ -n "$pa_pid" ]] && kill -0 "$pa_pid" 2>/dev/null; then
+    # A test that stopped the server may have ended before it let it go on.
+    kill -CONT "$pa_pid" 2>/dev/null || true
     kill "$pa_pid" 2>/dev/null || true
     for _ in $(seq 50); do kill -0 "$pa_pid" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$pa_pid" 2>/dev/null || true
@@ -81,6 +83,8 @@ case "$mode" in
     keepalive_pid=$!
     export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
     export COURSE_AUDIO_EXPECT=server
+    # For the test that stops the server (not kills it) and lets it go on.
+    export COURSE_TEST_PULSE_PID="$pa_pid"
     ;;
   none)
     export COURSE_AUDIO_EXPECT=none

@@ -5,11 +5,16 @@
 #include "platform/MediaLibrary.h"
 #include "platform/media/QtSoundDevice.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sndfile.h>
+
+#include <csignal>
+#include <functional>
 
 using course::PcmRoute;
 using course::QtSoundDevice;
@@ -137,6 +142,54 @@ TEST_F(WithServerSound, ReplayingASlotRestartsIt)
     EXPECT_EQ(busy(SoundDevice::Narration), 1);
     EXPECT_TRUE(audiotest::waitFor([&] { return busy(SoundDevice::Narration) == 0; },
                                    400 + QtSoundDevice::kWatchdogMarginMs + kSlackMs));
+}
+
+// A sound server that stops answering (stopped, not killed): no call waits for it, a
+// narration that cannot start frees its slot long before its own length, the sounds after
+// it are skipped at once, and once the server goes on a sound plays again.
+TEST_F(WithServerSound, AStoppedServerHoldsNothingUpAndPlaysAgainWhenItGoesOn)
+{
+    ASSERT_EQ(audiotest::expectedServer(), "server");
+    const pid_t server = pid_t(qEnvironmentVariableIntValue("COURSE_TEST_PULSE_PID"));
+    ASSERT_GT(server, 0);
+    const QString music = tone("music.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 2, 0.3);
+    const QString voice = tone("voice.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 30.0);
+    const QString reply = tone("reply.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 0.3);
+    bool heard[4] = {};
+    QObject::connect(&device, &QtSoundDevice::started, [&](qint16 slot) { heard[slot] = true; });
+    start(SoundDevice::Music, music, true);
+    ASSERT_TRUE(audiotest::waitFor([&] { return heard[SoundDevice::Music]; }, kSlackMs));
+
+    ASSERT_EQ(kill(server, SIGSTOP), 0);
+    auto goOn = qScopeGuard([server] { kill(server, SIGCONT); });
+    // Liveness, not speed: a call that waited for the server would take half a minute.
+    constexpr qint64 kCallBoundMs = 2000;
+    const auto took = [](const std::function<void()>& call) {
+        QElapsedTimer clock;
+        clock.start();
+        call();
+        return clock.elapsed();
+    };
+    EXPECT_LT(took([&] { start(SoundDevice::Narration, voice); }), kCallBoundMs);
+    EXPECT_TRUE(audiotest::waitFor([&] { return busy(SoundDevice::Narration) == 0; }, 3 * kCallBoundMs));
+    for (qint16 slot : {SoundDevice::Narration, SoundDevice::Recording, SoundDevice::Music}) {
+        EXPECT_LT(took([&] { start(slot, voice, slot == SoundDevice::Music); }), kCallBoundMs) << "slot " << slot;
+        EXPECT_EQ(busy(slot), 0) << "slot " << slot;
+        EXPECT_LT(took([&] { device.action(SoundDevice::Stop); }), kCallBoundMs) << "slot " << slot;
+    }
+    EXPECT_FALSE(heard[SoundDevice::Narration]);
+
+    goOn.dismiss();
+    ASSERT_EQ(kill(server, SIGCONT), 0);
+    // The device learns that the server answers again from the server itself: sounds asked
+    // for before that are still skipped, the first one after it plays.
+    EXPECT_TRUE(audiotest::waitFor([&] {
+        if (busy(SoundDevice::Narration) == 0 && !heard[SoundDevice::Narration])
+            start(SoundDevice::Narration, reply);
+        return heard[SoundDevice::Narration];
+    }, 5 * kSlackMs));
+    EXPECT_TRUE(audiotest::waitFor([&] { return busy(SoundDevice::Narration) == 0; },
+                                   300 + QtSoundDevice::kWatchdogMarginMs + kSlackMs));
 }
 
 // What reaches the speakers, recorded from the server's monitor of the null sink: every
