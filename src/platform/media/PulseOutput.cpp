@@ -49,6 +49,11 @@ public:
 
     // False once a stream waited in vain for the server, until the server answers again.
     bool answering() const { return m_answering; }
+    bool ready() const
+    {
+        Lock lock(*this);
+        return m_answering && pa_context_get_state(m_context) == PA_CONTEXT_READY;
+    }
     void answered() { m_answering = true; }
     void stoppedAnswering()
     {
@@ -153,6 +158,12 @@ std::shared_ptr<PulseConnection> PulseConnection::get()
 }
 
 bool PulseOutput::serverReachable() { return PulseConnection::get() != nullptr; }
+
+bool PulseOutput::serverAnswers()
+{
+    const auto connection = PulseConnection::get();
+    return connection && connection->ready();
+}
 
 PulseOutput::PulseOutput()
 {

@@ -29,6 +29,9 @@ public:
     // Whether the program can reach a sound server (connects at the first call). A server
     // that is there but slow to answer counts as reachable.
     static bool serverReachable();
+    // Whether the connection to the server is made and the server answers: false while it
+    // is still being made, and while a stopped server keeps a stream waiting. Never waits.
+    static bool serverAnswers();
 
     // How long a new stream may wait for the server to accept it. A stream that waits
     // longer fails, and sounds are then skipped at once until the server answers again.
