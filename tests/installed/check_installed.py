@@ -181,6 +181,9 @@ def run_course(folder, names):
                 "--setenv", "XDG_RUNTIME_DIR", "/tmp/runtime",
                 # The course's warnings, and what the songs' player says, go to the log.
                 "--setenv", "QT_LOGGING_RULES", "course.*.warning=true;course.songs.debug=true"]
+    for extra in args.env:
+        name, _, value = extra.partition("=")
+        env_args += ["--setenv", name, value]
     x_socket = f"/tmp/.X11-unix/X{args.display.lstrip(':')}"
     command = ["setpriv", f"--reuid={args.uid}", f"--regid={args.uid}", "--clear-groups",
                "bwrap", "--bind", args.root, "/", "--proc", "/proc", "--dev", "/dev", "--tmpfs", "/dev/shm",
@@ -219,8 +222,9 @@ def run_course(folder, names):
         if window is None:
             window = course_window()
         # While the film or the songs are on display, the film area or the movie area is
-        # grabbed once a second (the songs' player first needs a moment to start).
-        for screen, widget, first_after in (("Frm_video", "MediaPlayer1", 0.5), ("Frm_Set", "ShockwaveFlash1", 2.0)):
+        # grabbed once a second, from two seconds in: the film's first moments, when its
+        # player starts, and the songs' player's start are left alone.
+        for screen, widget, first_after in (("Frm_video", "MediaPlayer1", 2.0), ("Frm_Set", "ShockwaveFlash1", 2.0)):
             if shown != screen or window is None:
                 continue
             geometry = next((w["geometry"] for w in dump["widgets"] if w["name"] == widget), None)
@@ -254,6 +258,8 @@ def main():
     parser = argparse.ArgumentParser()
     for option in ("--root", "--work", "--display", "--pulse", "--uid"):
         parser.add_argument(option, required=True)
+    parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
+                        help="more environment for the course (e.g. GST_DEBUG=3 to look into a failure)")
     args = parser.parse_args()
 
     folder = os.path.join(args.work, "run")
