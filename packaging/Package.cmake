@@ -40,5 +40,7 @@ set(CPACK_STRIP_FILES ON)
 # decodes it) with IMA ADPCM sound (only gstreamer1.0-plugins-bad's adpcmdec takes it).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsndfile1, qt6-qpa-plugins, qt6-image-formats-plugins, libqt6svg6, libqt6multimedia6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-libav, fonts-hosny-amiri, fonts-noto-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
+# Qt's Wayland support only for a Wayland session without XWayland: with an X display the
+# course runs there (the songs' window embeds only on X).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-wayland")
 include(CPack)
