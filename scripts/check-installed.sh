@@ -32,6 +32,11 @@ for arg in "$@"; do
   esac
 done
 [ "$(id -u)" -eq 0 ] || { echo "$0: run as root (it builds and enters a Debian root)" >&2; exit 2; }
+# The rest runs in a mount namespace of its own, so that the root's memory-backed folder
+# goes with it however the script ends.
+if [ -z "${COURSE_CHECK_NAMESPACE:-}" ]; then
+  COURSE_CHECK_NAMESPACE=1 exec unshare --mount --propagation private bash "$0" "$@"
+fi
 started=$SECONDS
 stamp() { echo "[$((SECONDS - started)) s] $*"; }
 
@@ -52,12 +57,15 @@ deb="$(ls "$build"/arabic-course_*.deb 2>/dev/null || true)"
 [ -f "$deb" ] || { echo "no package was built"; exit 1; }
 
 work="$(mktemp -d /var/tmp/arabic-course-installed.XXXXXX)"
+# In memory unless it is to be kept: a root unpacked, installed into and removed on a disk
+# that builds share costs a minute more.
+((keep)) || mount -t tmpfs -o size=8g course-check "$work"
 chmod 755 "$work"
 xvfb_pid="" pulse_pid=""
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null
-  if ((keep)); then echo "work folder kept: $work"; else rm -rf "$work"; fi
+  if ((keep)); then echo "work folder kept: $work"; else umount "$work" && rmdir "$work"; fi
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT
