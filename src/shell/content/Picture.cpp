@@ -1,7 +1,6 @@
 #include "shell/content/Picture.h"
 
 #include "shell/content/ContentPaths.h"
-#include "shell/content/StartPictures.h"
 #include "platform/ContentFile.h"
 #include "platform/Logging.h"
 
@@ -221,33 +220,9 @@ Picture decodeFromFile(const QString& path, QString* why)
     return pic;
 }
 
-// The picture as the last start kept it decoded, while the first screen loads.
-Picture keptFromLastStart(const QString& path)
-{
-    Picture kept = ReadStartPicture(path);
-    if (kept) {
-        NoteStartPicture(kept, true);
-        qCDebug(lcContent) << "picture as the last start kept it:" << path;
-    }
-    return kept;
-}
-
-// Decoded from its file, and noted while the first screen loads.
-Picture decodeNoted(const QString& path, QString* why)
-{
-    Picture pic = decodeFromFile(path, why);
-    NoteStartPicture(pic, false);
-    return pic;
-}
-
 } // namespace
 
-Picture DecodePictureFile(const QString& path, QString* why)
-{
-    if (Picture kept = keptFromLastStart(path))
-        return kept;
-    return decodeNoted(path, why);
-}
+Picture DecodePictureFile(const QString& path, QString* why) { return decodeFromFile(path, why); }
 
 Picture CachedPictureFile(const QString& path) { return cache().find(path); }
 
@@ -271,19 +246,16 @@ Picture LoadPictureFile(const QString& path)
 
 QList<Picture> DecodePictureFilesAtOnce(const QStringList& paths)
 {
-    // What is cached, or kept from the last start, needs no decoding: only the rest goes to
-    // every core (a first screen kept whole starts no thread at all).
+    // What is cached needs no decoding: only the rest goes to every core.
     QList<Picture> pictures(paths.size());
     QList<qsizetype> rest;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (Picture cached = cache().find(paths[i]))
             pictures[i] = std::move(cached);
-        else if (Picture kept = keptFromLastStart(paths[i]))
-            pictures[i] = StorePictureFile(paths[i], std::move(kept));
         else
             rest << i;
     }
-    const auto decode = [&paths](qsizetype i) { return StorePictureFile(paths[i], decodeNoted(paths[i], nullptr)); };
+    const auto decode = [&paths](qsizetype i) { return StorePictureFile(paths[i], decodeFromFile(paths[i], nullptr)); };
     if (rest.size() == 1) {
         pictures[rest.front()] = decode(rest.front());
     } else if (rest.size() > 1) {
