@@ -1,6 +1,7 @@
 #include "shell/stage/AheadOfNeed.h"
 
 #include "shell/content/ContentNeeds.h"
+#include "shell/content/PictureBudget.h"
 #include "shell/frames/MainMenu.h"
 #include "shell/screens/Globals.h"
 #include "shell/screens/Navigator.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <QImage>
 #include <QPainter>
@@ -83,10 +85,33 @@ void hold(Plan& p, std::shared_ptr<const SkinDocument> doc)
     }
 }
 
+// What the plan holds, let go when the screen on display needs the room (PictureBudget.h);
+// whether it held anything. The plan stops with it; the pointer may still ask for a
+// screen's skins.
+bool letGo(Plan& p)
+{
+    p.queue.clear();
+    const auto held = std::exchange(p.held, {});
+    const auto previous = std::exchange(p.previous, {});
+    p.bytes = 0;
+    return !held.empty() || !previous.empty();
+}
+
 Plan& plan()
 {
     static Plan p;
+    static const bool relieving = (SetAheadOfNeedRelief([] { return letGo(p); }), true);
+    Q_UNUSED(relieving);
     return p;
+}
+
+// A skin for a screen not on display: within what the budget of decoded pictures spares.
+// Where it had to leave a picture out, it is not kept (its screen decodes it whole).
+std::shared_ptr<const SkinDocument> loadAhead(const QString& skin)
+{
+    AheadOfNeedScope scope;
+    auto doc = LoadSkinDocument(skin);
+    return scope.gaveWay() ? nullptr : doc;
 }
 
 QTimer& turn()
@@ -116,8 +141,12 @@ QTimer& turn()
                         if (!p.queue.contains(skin))
                             p.queue << skin;
             }
-            if (!p.queue.isEmpty() && p.bytes < kAheadBytes)
-                hold(p, LoadSkinDocument(p.queue.takeFirst()));
+            if (!p.queue.isEmpty() && p.bytes < kAheadBytes) {
+                auto doc = loadAhead(p.queue.takeFirst());
+                if (!doc)
+                    p.queue.clear(); // the budget is near, or the skin is broken: nothing more
+                hold(p, std::move(doc));
+            }
             if (!p.queue.isEmpty() && p.bytes < kAheadBytes) {
                 turn().start(kBetweenMs);
             } else {
@@ -152,12 +181,13 @@ void DecodeForButton(const Screen& s, const QString& element)
         return;
     warmTextFaces();
     for (const QString& skin : SkinsOfScreen(target))
-        hold(plan(), LoadSkinDocument(skin)); // cached: nothing to do the second time
+        hold(plan(), loadAhead(skin)); // cached: nothing to do the second time
     // Once is enough: what a design draws in code stays drawn. (A content picture a design
     // names is decoded and let go again; the plan's idle turns are for those.)
     static QSet<QString> prepared;
     if (!prepared.contains(target)) {
         prepared.insert(target);
+        AheadOfNeedScope scope;
         if (Screen* next = Navigator::instance().screen(target))
             next->prepareDesign();
     }
