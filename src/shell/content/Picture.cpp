@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace course {
 
@@ -354,7 +355,15 @@ QSize DecodedPictureSize(QSize full, QSize place)
 
 Picture DecodePictureFile(const QString& path, QString* why, QSize place)
 {
-    return decodeFromFile(path, place, AheadOfNeedScope::active(), why);
+    const bool ahead = AheadOfNeedScope::active();
+    bool tight = false;
+    Picture pic = decodeFromFile(path, place, ahead, why, &tight);
+    // Short of room for a screen on display: what is decoded ahead of need gives way.
+    if (tight && !ahead && MakeRoomForShownPictures()) {
+        pic = nullptr;
+        pic = decodeFromFile(path, place, ahead, why);
+    }
+    return pic;
 }
 
 Picture CachedPictureFile(const QString& path, QSize place)
@@ -389,44 +398,43 @@ QList<Picture> DecodePictureFilesAtOnce(const QStringList& paths, const QList<QS
 {
     // What is cached needs no decoding: only the rest goes to every core.
     const auto placeOf = [&places](qsizetype i) { return i < places.size() ? places[i] : QSize(); };
-    QList<Picture> pictures(paths.size());
+    std::vector<Picture> pictures(size_t(paths.size()));
     QList<qsizetype> rest;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (Picture cached = CachedPictureFile(paths[i], placeOf(i)))
-            pictures[i] = std::move(cached);
+            pictures[size_t(i)] = std::move(cached);
         else
             rest << i;
     }
     const bool ahead = AheadOfNeedScope::active();
     std::vector<char> tight(size_t(paths.size()), 0);
-    const auto decode = [&](qsizetype i) {
+    // Each into its own slot: the decoding threads keep no copy of a picture once done,
+    // so one let go is freed at once.
+    auto decode = [&](qsizetype& i) {
         bool shortOfRoom = false;
         Picture pic = decodeFromFile(paths[i], placeOf(i), ahead, nullptr, &shortOfRoom);
         tight[size_t(i)] = shortOfRoom;
-        return StorePictureFile(paths[i], std::move(pic));
+        pictures[size_t(i)] = StorePictureFile(paths[i], std::move(pic));
     };
-    const auto decodeAll = [&](const QList<qsizetype>& which) {
-        if (which.size() == 1) {
-            pictures[which.front()] = decode(which.front());
-        } else if (which.size() > 1) {
-            const QList<Picture> decoded = QtConcurrent::blockingMapped(which, decode);
-            for (qsizetype k = 0; k < which.size(); ++k)
-                pictures[which[k]] = decoded[k];
-        }
+    const auto decodeAll = [&](QList<qsizetype> which) {
+        if (which.size() == 1)
+            decode(which.front());
+        else if (which.size() > 1)
+            QtConcurrent::blockingMap(which, decode);
     };
     decodeAll(rest);
-    // The decoding threads cannot make room themselves: where the budget fell short for the
-    // screen on display, what is decoded ahead of need gives way, and those are decoded again.
+    // Where the budget fell short for the screen on display, what is decoded ahead of need
+    // gives way, and those are decoded again.
     QList<qsizetype> again;
     for (qsizetype i : rest)
         if (tight[size_t(i)])
             again << i;
     if (!ahead && !again.isEmpty() && MakeRoomForShownPictures()) {
         for (qsizetype i : again)
-            pictures[i] = nullptr;
+            pictures[size_t(i)] = nullptr;
         decodeAll(again);
     }
-    return pictures;
+    return QList<Picture>(pictures.begin(), pictures.end());
 }
 
 Picture LoadPicture(const QString& contentPath)

@@ -33,7 +33,11 @@ qint64 ceilingFor(bool ahead)
     return ahead ? kAheadOfNeedBytes : kHeldPicturesBytes;
 }
 
-bool take(qint64 bytes, bool ahead)
+} // namespace
+
+qint64 HeldPictureBytes() { return held.load(); }
+
+bool TakePictureBytes(qint64 bytes, bool ahead)
 {
     qint64 now = held.load();
     do {
@@ -41,17 +45,6 @@ bool take(qint64 bytes, bool ahead)
             return false;
     } while (!held.compare_exchange_weak(now, now + bytes));
     return true;
-}
-
-} // namespace
-
-qint64 HeldPictureBytes() { return held.load(); }
-
-bool TakePictureBytes(qint64 bytes, bool ahead)
-{
-    if (take(bytes, ahead))
-        return true;
-    return !ahead && MakeRoomForShownPictures() && take(bytes, ahead);
 }
 
 void ReturnPictureBytes(qint64 bytes) { held -= bytes; }

@@ -24,9 +24,8 @@ inline constexpr qint64 kAheadOfNeedBytes = 192LL << 20;
 qint64 HeldPictureBytes();
 
 // Takes `bytes` from the budget for a picture about to be decoded: up to kAheadOfNeedBytes
-// within an AheadOfNeedScope on this thread (`ahead`), up to kHeldPicturesBytes otherwise.
-// For a screen on display on the main thread, what decoding ahead of need holds is let go
-// first where that makes room. False when the bytes do not fit. Safe on any thread.
+// ahead of need, up to kHeldPicturesBytes otherwise. False when they do not fit. Safe on
+// any thread.
 bool TakePictureBytes(qint64 bytes, bool ahead);
 // Gives bytes back: a picture freed, or decoded smaller than was taken for it.
 void ReturnPictureBytes(qint64 bytes);
@@ -55,11 +54,12 @@ private:
 void NoteAheadOfNeedRefusal();
 
 // Lets go of what decoding ahead of need holds, and says whether it held anything (set by
-// it; run on the main thread only, when a screen on display finds the budget short).
+// it; run on the main thread only, when a screen on display found the budget short).
 // Returns the one it replaces.
 std::function<bool()> SetAheadOfNeedRelief(std::function<bool()> relief);
-// Lets go of what decoding ahead of need holds; whether it held anything. Main thread only
-// (elsewhere it does nothing).
+// Lets go of what decoding ahead of need holds; whether it held anything (the pictures
+// found short of room are then worth decoding again). Main thread only, while no decoding
+// runs (elsewhere it does nothing).
 bool MakeRoomForShownPictures();
 
 } // namespace course

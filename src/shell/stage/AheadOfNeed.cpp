@@ -68,6 +68,9 @@ struct Plan {
     QString from;       // the screen on display
     bool planned = false;
     QStringList queue;  // content paths still to decode
+    // Skins that did not fit beside what is held (PictureBudget.h): not tried again for
+    // this screen, unless room is made.
+    QSet<QString> tooLarge;
     qint64 bytes = 0;   // decoded so far for this plan
     QString root;       // the content root the plan was made for
     // The skin cache holds skins only while something uses them: the plan holds what it
@@ -91,6 +94,7 @@ void hold(Plan& p, std::shared_ptr<const SkinDocument> doc)
 bool letGo(Plan& p)
 {
     p.queue.clear();
+    p.tooLarge.clear();
     const auto held = std::exchange(p.held, {});
     const auto previous = std::exchange(p.previous, {});
     p.bytes = 0;
@@ -107,11 +111,16 @@ Plan& plan()
 
 // A skin for a screen not on display: within what the budget of decoded pictures spares.
 // Where it had to leave a picture out, it is not kept (its screen decodes it whole).
-std::shared_ptr<const SkinDocument> loadAhead(const QString& skin)
+std::shared_ptr<const SkinDocument> loadAhead(Plan& p, const QString& skin)
 {
+    if (p.tooLarge.contains(skin))
+        return nullptr;
     AheadOfNeedScope scope;
     auto doc = LoadSkinDocument(skin);
-    return scope.gaveWay() ? nullptr : doc;
+    if (!scope.gaveWay())
+        return doc;
+    p.tooLarge.insert(skin);
+    return nullptr;
 }
 
 QTimer& turn()
@@ -141,12 +150,10 @@ QTimer& turn()
                         if (!p.queue.contains(skin))
                             p.queue << skin;
             }
-            if (!p.queue.isEmpty() && p.bytes < kAheadBytes) {
-                auto doc = loadAhead(p.queue.takeFirst());
-                if (!doc)
-                    p.queue.clear(); // the budget is near, or the skin is broken: nothing more
-                hold(p, std::move(doc));
-            }
+            if (!p.queue.isEmpty() && p.bytes < kAheadBytes)
+                hold(p, loadAhead(p, p.queue.takeFirst()));
+            if (!p.tooLarge.isEmpty())
+                p.queue.clear(); // the budget is near: nothing more ahead of need
             if (!p.queue.isEmpty() && p.bytes < kAheadBytes) {
                 turn().start(kBetweenMs);
             } else {
@@ -181,7 +188,7 @@ void DecodeForButton(const Screen& s, const QString& element)
         return;
     warmTextFaces();
     for (const QString& skin : SkinsOfScreen(target))
-        hold(plan(), loadAhead(skin)); // cached: nothing to do the second time
+        hold(plan(), loadAhead(plan(), skin)); // cached: nothing to do the second time
     // Once is enough: what a design draws in code stays drawn. (A content picture a design
     // names is decoded and let go again; the plan's idle turns are for those.)
     static QSet<QString> prepared;
