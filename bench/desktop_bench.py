@@ -212,7 +212,7 @@ class Bench:
     def env(self, fresh_cache=False):
         env = dict(os.environ)
         env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", QT_LOGGING_RULES="course.bench.info=true")
-        # The course keeps its first screen's pictures decoded in its cache folder: the
+        # Earlier builds kept their first screen's pictures decoded in the cache folder: the
         # bench's own, shared by every run like a user's, or an empty one for a first start.
         env["XDG_CACHE_HOME"] = tempfile.mkdtemp(dir=self.tmp) if fresh_cache else self.cache
         # Its own runtime folder: the course allows one copy per user and keeps its lock there.

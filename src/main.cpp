@@ -10,7 +10,6 @@
 #include "shell/screens/Globals.h"
 #include "shell/content/IniFile.h"
 #include "shell/content/Picture.h"
-#include "shell/content/StartPictures.h"
 #include "platform/Logging.h"
 #include "shell/screens/Navigator.h"
 #include "shell/screens/Repaint.h"
@@ -37,7 +36,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QPixmap>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -47,9 +45,6 @@
 using namespace course;
 
 namespace {
-
-// Long enough for the first screen's own start (its music, the pictures decoded ahead).
-constexpr int kSaveStartPicturesAfterMs = 2000;
 
 [[noreturn]] void endProcess(int code)
 {
@@ -137,14 +132,6 @@ int main(int argc, char** argv)
             PreloadMediaLibrary();
         else
             AfterFirstPicture([] { PreloadMediaLibrary(); });
-        // The first screen's pictures come decoded from the last start's copy; once it
-        // has painted, what that copy lacks is written in a quiet moment.
-        TakeStartPictures(StartPicturesFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
-                                              frm_start::firstScreen()));
-        AfterFirstPicture([] {
-            StopTakingStartPictures();
-            QTimer::singleShot(kSaveStartPicturesAfterMs, [] { SaveStartPictures(); });
-        });
     }
     std::unique_ptr<Scheduler> scheduler;
     VirtualScheduler* virt = nullptr;

@@ -3,7 +3,7 @@
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
   set(DRIVER_DIR ${CMAKE_CURRENT_SOURCE_DIR}/integration/driver)
-  foreach(case menu_help_exit second_copy ini_get broken_tree stale_lock terminate dump_unwritable terminal_tools no_content content_back killed display_lost kept_pictures)
+  foreach(case menu_help_exit second_copy ini_get broken_tree stale_lock terminate dump_unwritable terminal_tools no_content content_back killed display_lost old_cache)
     add_test(NAME driver_${case}
              COMMAND ${Python3_EXECUTABLE} ${DRIVER_DIR}/check_driver.py ${case}
                      $<TARGET_FILE:arabic-course> ${CMAKE_SOURCE_DIR}/tests/fixtures/mini ${DRIVER_DIR})

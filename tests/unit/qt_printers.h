@@ -2,6 +2,7 @@
 // Readable failure messages for the Qt values the shell tests compare.
 #include <QColor>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <ostream>
 
@@ -13,6 +14,11 @@ inline void PrintTo(const QColor& c, std::ostream* os)
         *os << "(no colour)";
     else
         *os << "RGB(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+}
+
+inline std::ostream& operator<<(std::ostream& os, const QSize& s)
+{
+    return s.isValid() ? os << s.width() << " x " << s.height() : os << "(any size)";
 }
 
 inline void PrintTo(const QRect& r, std::ostream* os)

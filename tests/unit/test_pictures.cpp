@@ -1,14 +1,17 @@
-// Pictures from untrusted content: one budget for decoded pixels, one shared cache, and
-// the first screen's pictures kept decoded from one start to the next.
+// Pictures from untrusted content: a pixel limit for each picture, one budget for all of
+// them together, and one shared cache.
 #include "shell/content/Picture.h"
-#include "shell/content/StartPictures.h"
+#include "shell/content/PictureBudget.h"
 #include "shell/stage/SkinFile.h"
+#include "qt_printers.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace course {
@@ -193,174 +196,171 @@ TEST_F(PicturesTest, HoverPressedAndLaterFramesCanBeDecodedLater)
     EXPECT_EQ(warnings.size(), 3) << qPrintable(warnings.join('\n'));
 }
 
-// The first screen's pictures, kept decoded for the next start.
-class StartPicturesTest : public PicturesTest {
-protected:
-    void TearDown() override { TakeStartPictures(QString()); }
+// A picture is decoded with the detail its place needs on the largest window (twice the
+// 800 x 600 design), its proportions kept, and never beyond 1600 x 1200 pixels.
+TEST_F(PicturesTest, EachPictureDecodesOnlyAsLargeAsItsPlaceNeeds)
+{
+    const struct {
+        QSize full, place, decoded;
+    } sizes[] = {
+        {{4000, 2000}, {}, {1960, 980}},           // any place: within 1600 x 1200 pixels
+        {{4000, 2000}, {800, 600}, {1960, 980}},   // the whole screen
+        {{4000, 2000}, {180, 78}, {360, 180}},     // a button: its width decides
+        {{3000, 100}, {10, 10}, {600, 20}},        // a strip: its height decides
+        {{1600, 1200}, {}, {1600, 1200}},
+        {{100, 50}, {800, 600}, {100, 50}},        // never enlarged
+        {{2000, 2000}, {0, 0}, {1, 1}},            // an empty place
+    };
+    for (const auto& c : sizes)
+        EXPECT_EQ(DecodedPictureSize(c.full, c.place), c.decoded) << c.full << " for " << c.place;
 
-    QString folder() const { return dir.filePath(QStringLiteral("kept")); }
-    // The pictures the course's first screens are made of.
-    QStringList writeFirstScreen()
-    {
-        QImage soft(30, 20, QImage::Format_ARGB32);
-        for (int y = 0; y < soft.height(); ++y)
-            for (int x = 0; x < soft.width(); ++x)
-                soft.setPixel(x, y, qRgba(x * 8, y * 12, 90, x * 8));
-        QImage photo(64, 48, QImage::Format_RGB32);
-        photo.fill(QColor(30, 120, 200));
-        QImage mask(40, 30, QImage::Format_Mono);
-        mask.setColorTable({qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255)});
-        mask.fill(1);
-        mask.setPixel(0, 0, 0);
-        const QString png = dir.filePath(QStringLiteral("button.png")), jpg = dir.filePath(QStringLiteral("back.jpg")),
-                      outline = dir.filePath(QStringLiteral("outline.png"));
-        EXPECT_TRUE(soft.save(png, "PNG") && photo.save(jpg, "JPEG") && mask.save(outline, "PNG"));
-        return {png, jpg, outline, write(QStringLiteral("assistant.gif"), gifWithFrames(7, 5, 3))};
+    // Decoded so, whatever the format; the picture still tells its own size.
+    writePng(QStringLiteral("large.png"), QSize(4000, 2000));
+    QImage photo(3000, 1000, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(dir.filePath(QStringLiteral("photo.jpg")), "JPEG"));
+    write(QStringLiteral("animation.gif"), gifWithFrames(2000, 2000, 3));
+    const struct {
+        const char* name;
+        QSize place, full, decoded;
+        size_t frames;
+    } files[] = {
+        {"large.png", {180, 78}, {4000, 2000}, {360, 180}, 1},
+        {"large.png", {}, {4000, 2000}, {1960, 980}, 1},
+        {"photo.jpg", {100, 100}, {3000, 1000}, {600, 200}, 1},
+        {"animation.gif", {50, 50}, {2000, 2000}, {100, 100}, 3},
+    };
+    for (const auto& f : files) {
+        const Picture pic = DecodePictureFile(dir.filePath(QString::fromLatin1(f.name)), nullptr, f.place);
+        ASSERT_TRUE(pic) << f.name;
+        EXPECT_EQ(pic->size, f.full) << f.name;
+        ASSERT_EQ(pic->frames.size(), f.frames) << f.name;
+        for (const QImage& frame : pic->frames)
+            EXPECT_EQ(frame.size(), f.decoded) << f.name << " for " << f.place;
     }
-    // The file says something else now, in as many bytes and with the same time: only a
-    // picture read from the folder can still show what it said.
-    void scramble(const QString& path)
+}
+
+// One decoding serves every place as small as its own; a larger place decodes it afresh,
+// and the cache keeps the larger one from then on.
+TEST_F(PicturesTest, APictureDecodedForASmallPlaceIsDecodedAgainForALargerOne)
+{
+    const QString path = writePng(QStringLiteral("wide.png"), QSize(2000, 1000));
+    const Picture small = LoadPictureFile(path, QSize(50, 25));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->frames.front().size(), QSize(100, 50));
+    EXPECT_EQ(LoadPictureFile(path, QSize(20, 10)), small);
+    EXPECT_FALSE(CachedPictureFile(path, QSize(400, 200)));
+
+    const Picture large = LoadPictureFile(path, QSize(400, 200));
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->frames.front().size(), QSize(800, 400));
+    EXPECT_EQ(CachedPictureFile(path, QSize(50, 25)), large);
+    EXPECT_EQ(StorePictureFile(path, small), large) << "a smaller one does not replace it";
+}
+
+class PictureBudgetTest : public PicturesTest {
+protected:
+    void SetUp() override
     {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        const QDateTime modified = f.fileTime(QFileDevice::FileModificationTime);
-        f.write(QByteArray(f.size(), 'x'));
-        f.flush();
-        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+        // 1600 x 1200: as large as a picture is decoded, 7.3 MB (about 35 fill the budget).
+        const QString first = writePng(QStringLiteral("large0.png"), QSize(1600, 1200));
+        for (int i = 1; i < 40; ++i)
+            ASSERT_TRUE(QFile::copy(first, dir.filePath(QStringLiteral("large%1.png").arg(i))));
+        before = HeldPictureBytes();
+        // What decoding ahead of need holds here, let go as the course's own would.
+        previousRelief = SetAheadOfNeedRelief([this] { return !std::exchange(ahead, {}).empty(); });
     }
-    static void expectSame(const Picture& a, const Picture& b, const QString& what)
-    {
-        ASSERT_TRUE(a && b) << qPrintable(what);
-        ASSERT_EQ(a->frames.size(), b->frames.size()) << qPrintable(what);
-        EXPECT_EQ(a->delaysMs, b->delaysMs) << qPrintable(what);
-        EXPECT_EQ(a->changes, b->changes) << qPrintable(what);
-        for (size_t i = 0; i < a->frames.size(); ++i) {
-            EXPECT_EQ(a->frames[i].format(), b->frames[i].format()) << qPrintable(what);
-            EXPECT_EQ(a->frames[i], b->frames[i]) << qPrintable(what) << " frame " << i;
-        }
-    }
-    // Decodes `paths` as a start's first screen does, and keeps them.
-    std::vector<Picture> startAndKeep(const QStringList& paths)
-    {
-        TakeStartPictures(folder());
-        std::vector<Picture> shown;
-        for (const QString& path : paths)
-            shown.push_back(DecodePictureFile(path));
-        StopTakingStartPictures();
-        SaveStartPictures();
-        return shown;
-    }
+    void TearDown() override { SetAheadOfNeedRelief(std::move(previousRelief)); }
+    QString large(int i) const { return dir.filePath(QStringLiteral("large%1.png").arg(i)); }
+    static bool whole(const Picture& pic) { return pic && pic->frames.front().size() == QSize(1600, 1200); }
+
+    qint64 before = 0;
+    std::vector<Picture> ahead;
+    std::function<bool()> previousRelief;
 };
 
-TEST_F(StartPicturesTest, TheFirstScreensPicturesComeBackFromTheFolderAsTheyWere)
+// However many pictures are held at once, all of them together stay within the budget:
+// beyond it they come smaller, then not at all, and never crash. Freed, they give it back.
+TEST_F(PictureBudgetTest, ThePicturesHeldTogetherStayWithinOneBudget)
 {
-    const QStringList paths = writeFirstScreen();
-    const std::vector<Picture> first = startAndKeep(paths);
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), paths.size());
-    for (const QString& path : paths)
-        scramble(path);
-
-    TakeStartPictures(folder());
-    for (int i = 0; i < paths.size(); ++i)
-        expectSame(DecodePictureFile(paths[i]), first[size_t(i)], paths[i]);
-    // Once the first screen has painted, pictures are decoded from their files again.
-    StopTakingStartPictures();
-    EXPECT_FALSE(DecodePictureFile(paths[0]));
+    std::vector<Picture> held;
+    int wholeOnes = 0, smaller = 0, missing = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Picture pic = DecodePictureFile(large(0));
+        (whole(pic) ? wholeOnes : pic ? smaller : missing) += 1;
+        EXPECT_LE(HeldPictureBytes(), kHeldPicturesBytes);
+        held.push_back(pic);
+    }
+    EXPECT_GE(wholeOnes, 30);
+    EXPECT_GE(smaller, 1);
+    EXPECT_GE(missing, 1);
+    held.clear();
+    EXPECT_EQ(HeldPictureBytes(), before);
 }
 
-TEST_F(StartPicturesTest, APictureFileChangedSinceIsDecodedAfresh)
+// Decoding ahead of need stops where the budget is near, and leaves a picture out rather
+// than making it smaller; a screen on display then takes the room it holds.
+TEST_F(PictureBudgetTest, AheadOfNeedGivesWayToTheScreenOnDisplay)
 {
-    const QStringList paths = writeFirstScreen();
-    startAndKeep(paths);
-    QImage blue(9, 9, QImage::Format_ARGB32);
-    blue.fill(Qt::blue);
-    ASSERT_TRUE(blue.save(paths[0], "PNG"));
-
-    const std::vector<Picture> second = startAndKeep(paths);
-    ASSERT_TRUE(second[0]);
-    EXPECT_EQ(second[0]->frames.front().size(), QSize(9, 9));
-    // and kept so from then on
-    scramble(paths[0]);
-    TakeStartPictures(folder());
-    expectSame(DecodePictureFile(paths[0]), second[0], paths[0]);
-}
-
-TEST_F(StartPicturesTest, ABrokenKeptPictureIsDecodedFromItsFileInstead)
-{
-    const QStringList paths = writeFirstScreen();
-    const QString png = paths[0];
-    const std::vector<Picture> first = startAndKeep(paths);
-    const QDir kept(folder());
-    QString keptPng;
-    for (const QString& name : kept.entryList(QDir::Files))
-        if (QFile(kept.filePath(name)).size() < 3000 && QFile(kept.filePath(name)).size() > 2400) // 30 x 20 x 4 bytes
-            keptPng = kept.filePath(name);
-    ASSERT_FALSE(keptPng.isEmpty());
-    QFile f(keptPng);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray good = f.readAll();
-    f.close();
-    // Where the first frame's fields begin: after the mark, version, path, size, time, count.
-    const int frame = 4 + 4 + 4 + 2 * int(png.size()) + 8 + 8 + 4;
-    auto with = [&](int at, quint32 value) {
-        QByteArray bytes = good;
-        qToBigEndian(value, bytes.data() + at);
-        return bytes;
-    };
-    QByteArray otherPicture;
-    for (const QString& name : kept.entryList(QDir::Files))
-        if (kept.filePath(name) != keptPng && otherPicture.isEmpty()) {
-            QFile other(kept.filePath(name));
-            EXPECT_TRUE(other.open(QIODevice::ReadOnly));
-            otherPicture = other.readAll();
+    for (const bool atOnce : {false, true}) {
+        {
+            AheadOfNeedScope scope;
+            EXPECT_TRUE(AheadOfNeedScope::active());
+            for (int i = 0; i < 40; ++i)
+                if (const Picture pic = LoadPictureFile(large(i)))
+                    ahead.push_back(pic);
+            EXPECT_TRUE(scope.gaveWay());
+            EXPECT_LE(HeldPictureBytes(), kAheadOfNeedBytes);
+            EXPECT_GE(HeldPictureBytes(), kAheadOfNeedBytes - 8 * 1024 * 1024);
+            EXPECT_TRUE(std::all_of(ahead.begin(), ahead.end(), whole));
         }
-    const std::pair<const char*, QByteArray> broken[] = {
-        {"empty", QByteArray()},
-        {"cut short", good.left(good.size() - 1)},
-        {"a byte more", good + 'x'},
-        {"another picture's", otherPicture},
-        {"not this program's", with(0, 0x89504e47)},
-        {"a later version", with(4, 99)},
-        {"no frames", with(frame - 4, 0)},
-        {"too many frames", with(frame - 4, 100000)},
-        {"a huge frame", with(frame, 30000) },
-        {"a large frame without its pixels", with(frame + 4, 2000)},
-        {"an unknown pixel format", with(frame + 8, 999)},
-        {"another row length", with(frame + 12, 4)},
-        {"no delay", with(frame + 16, 0)},
-        {"a thousand colours", with(frame + 20, 1000)},
-    };
-    for (const auto& [what, bytes] : broken) {
-        QFile out(keptPng);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(bytes);
-        out.close();
-        TakeStartPictures(folder());
-        expectSame(DecodePictureFile(png), first[0], QString::fromLatin1(what));
+        EXPECT_FALSE(AheadOfNeedScope::active());
+
+        // The rest, on display: more than the budget has beside what is decoded ahead.
+        QStringList rest;
+        for (int i = int(ahead.size()); i < 40; ++i)
+            rest << large(i);
+        ASSERT_GE(rest.size(), 10) << "the ones ahead of need, and these, are more than the budget";
+        QList<Picture> shown;
+        if (atOnce)
+            shown = DecodePictureFilesAtOnce(rest);
+        else
+            for (const QString& path : rest)
+                shown << LoadPictureFile(path);
+        EXPECT_TRUE(ahead.empty()) << "what was decoded ahead of need was let go; at once: " << atOnce;
+        EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), whole)) << "at once: " << atOnce;
+        EXPECT_LE(HeldPictureBytes(), kHeldPicturesBytes);
     }
 }
 
-TEST_F(StartPicturesTest, TheFolderHoldsOnlyTheLastFirstScreenAndAnUnwritableOneIsNoFault)
+// A skin's pictures are decoded for their places: the background for the whole screen,
+// a button's for its rectangle. Elements without a rectangle keep the size their pictures
+// tell, whatever size those are decoded at.
+TEST_F(PicturesTest, ASkinsPicturesAreDecodedForTheirPlaces)
 {
-    const QStringList paths = writeFirstScreen();
-    startAndKeep(paths);
-    write(QStringLiteral("kept/notes.txt"), "an unrelated file");
-    // A later start opens on another screen; its second picture is gone before the save.
-    TakeStartPictures(folder());
-    const Picture shown = DecodePictureFile(paths[1]);
-    DecodePictureFile(paths[2]);
-    StopTakingStartPictures();
-    SaveStartPictures();
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 2) << "the picture still shown, and the unrelated file";
-
-    // A file where the folder should be: nothing kept, nothing read, nothing lost.
-    const QString blocked = write(QStringLiteral("blocked"), "not a folder");
-    TakeStartPictures(blocked);
-    const Picture decoded = DecodePictureFile(paths[0]);
-    StopTakingStartPictures();
-    SaveStartPictures();
-    EXPECT_TRUE(decoded);
-    EXPECT_TRUE(QFileInfo(blocked).isFile());
+    const QString art = writePng(QStringLiteral("Skn/back.png"), QSize(4000, 2000));
+    for (const char* name : {"button.png", "mask.png", "frame.png"})
+        ASSERT_TRUE(QFile::copy(art, dir.filePath(QStringLiteral("Skn/") + QLatin1String(name))));
+    const QString skin = write(QStringLiteral("Skn/Places.skn"),
+                               "[Skin]\nBackground=back.png\n"
+                               "[Button B]\nRect=10,10,180,78\nNormal=button.png\nHover=button.png\n"
+                               "[Region R]\nMask=mask.png\n"
+                               "[Animation A]\nFrames=frame.png, frame.png\n");
+    for (const SkinStates states : {SkinStates::Now, SkinStates::Later}) {
+        QStringList warnings;
+        const auto doc = parseSkinFile(skin, nullptr, &warnings, states);
+        ASSERT_TRUE(doc);
+        EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join('\n'));
+        EXPECT_EQ(doc->background.size(), QSize(1960, 980));
+        const SkinElement &b = doc->elements[0], &r = doc->elements[1], &a = doc->elements[2];
+        EXPECT_EQ(b.normal.size(), QSize(360, 180));
+        EXPECT_EQ(b.hover.image().constBits(), b.normal.constBits());
+        EXPECT_EQ(r.mask.size(), QSize(1960, 980));
+        EXPECT_EQ(r.rect, QRect(0, 0, 4000, 2000)) << "the mask's own size";
+        ASSERT_EQ(a.frames.size(), 2u);
+        EXPECT_EQ(a.frames[1].size(), QSize(4000, 2000));
+        EXPECT_EQ(a.frames[1].image().size(), QSize(1960, 980));
+    }
 }
 
 } // namespace

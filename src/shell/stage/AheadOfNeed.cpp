@@ -1,6 +1,7 @@
 #include "shell/stage/AheadOfNeed.h"
 
 #include "shell/content/ContentNeeds.h"
+#include "shell/content/PictureBudget.h"
 #include "shell/frames/MainMenu.h"
 #include "shell/screens/Globals.h"
 #include "shell/screens/Navigator.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <QImage>
 #include <QPainter>
@@ -66,6 +68,9 @@ struct Plan {
     QString from;       // the screen on display
     bool planned = false;
     QStringList queue;  // content paths still to decode
+    // Skins that did not fit beside what is held (PictureBudget.h): not tried again for
+    // this screen, unless room is made.
+    QSet<QString> tooLarge;
     qint64 bytes = 0;   // decoded so far for this plan
     QString root;       // the content root the plan was made for
     // The skin cache holds skins only while something uses them: the plan holds what it
@@ -83,10 +88,39 @@ void hold(Plan& p, std::shared_ptr<const SkinDocument> doc)
     }
 }
 
+// What the plan holds, let go when the screen on display needs the room (PictureBudget.h);
+// whether it held anything. The plan stops with it; the pointer may still ask for a
+// screen's skins.
+bool letGo(Plan& p)
+{
+    p.queue.clear();
+    p.tooLarge.clear();
+    const auto held = std::exchange(p.held, {});
+    const auto previous = std::exchange(p.previous, {});
+    p.bytes = 0;
+    return !held.empty() || !previous.empty();
+}
+
 Plan& plan()
 {
     static Plan p;
+    static const bool relieving = (SetAheadOfNeedRelief([] { return letGo(p); }), true);
+    Q_UNUSED(relieving);
     return p;
+}
+
+// A skin for a screen not on display: within what the budget of decoded pictures spares.
+// Where it had to leave a picture out, it is not kept (its screen decodes it whole).
+std::shared_ptr<const SkinDocument> loadAhead(Plan& p, const QString& skin)
+{
+    if (p.tooLarge.contains(skin))
+        return nullptr;
+    AheadOfNeedScope scope;
+    auto doc = LoadSkinDocument(skin);
+    if (!scope.gaveWay())
+        return doc;
+    p.tooLarge.insert(skin);
+    return nullptr;
 }
 
 QTimer& turn()
@@ -117,7 +151,9 @@ QTimer& turn()
                             p.queue << skin;
             }
             if (!p.queue.isEmpty() && p.bytes < kAheadBytes)
-                hold(p, LoadSkinDocument(p.queue.takeFirst()));
+                hold(p, loadAhead(p, p.queue.takeFirst()));
+            if (!p.tooLarge.isEmpty())
+                p.queue.clear(); // the budget is near: nothing more ahead of need
             if (!p.queue.isEmpty() && p.bytes < kAheadBytes) {
                 turn().start(kBetweenMs);
             } else {
@@ -152,12 +188,13 @@ void DecodeForButton(const Screen& s, const QString& element)
         return;
     warmTextFaces();
     for (const QString& skin : SkinsOfScreen(target))
-        hold(plan(), LoadSkinDocument(skin)); // cached: nothing to do the second time
+        hold(plan(), loadAhead(plan(), skin)); // cached: nothing to do the second time
     // Once is enough: what a design draws in code stays drawn. (A content picture a design
     // names is decoded and let go again; the plan's idle turns are for those.)
     static QSet<QString> prepared;
     if (!prepared.contains(target)) {
         prepared.insert(target);
+        AheadOfNeedScope scope;
         if (Screen* next = Navigator::instance().screen(target))
             next->prepareDesign();
     }

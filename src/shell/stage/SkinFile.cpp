@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace course {
 
 bool SkinElement::contains(const QPoint& p) const
@@ -42,8 +44,11 @@ void SkinDocument::decodeDeferred() const
         for (const PictureOnDemand& f : e.frames)
             add(f);
     }
+    QList<QSize> places;
+    for (const PictureOnDemand* p : pending)
+        places << p->pendingPlace();
     // Into the cache on every core, held here until each picture has taken its own.
-    const QList<Picture> decoded = DecodePictureFilesAtOnce(paths);
+    const QList<Picture> decoded = DecodePictureFilesAtOnce(paths, places);
     for (const PictureOnDemand* p : pending)
         p->image();
 }
@@ -124,37 +129,61 @@ public:
         beside_.setDataRoot(skinFolder);
     }
 
+    // A picture named here is drawn in `place` (design pixels; invalid: at its own size).
+    // Decoded once for the largest of its places in the skin, it serves them all.
+    void notePlace(const QString& name, QSize place)
+    {
+        const auto path = pathOf(name, false);
+        if (!path)
+            return;
+        const auto known = places_.constFind(*path);
+        if (known != places_.constEnd() && (!known->isValid() || !place.isValid()))
+            place = QSize();
+        else if (known != places_.constEnd())
+            place = place.expandedTo(*known);
+        places_.insert(*path, place);
+    }
+
     // Decodes the named pictures on every core at once, before `load` asks for them one
     // by one: a screen's skin is most of the wait before it shows.
     void decodeAhead(const QStringList& names)
     {
         QStringList paths;
+        QList<QSize> places;
         for (const QString& name : names)
-            if (const auto path = pathOf(name, false); path && !paths.contains(*path) && !CachedPictureFile(*path))
+            if (const auto path = pathOf(name, false);
+                path && !paths.contains(*path) && !CachedPictureFile(*path, placeOf(*path))) {
                 paths << *path;
+                places << placeOf(*path);
+            }
         if (paths.size() < 2)
             return;
-        const QList<Picture> decoded = DecodePictureFilesAtOnce(paths);
+        const QList<Picture> decoded = DecodePictureFilesAtOnce(paths, places);
         // Held until the document holds them itself: the cache only keeps what is in use.
-        held_.insert(held_.end(), decoded.begin(), decoded.end());
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            if (decoded[i])
+                decoded_.insert(paths[i], decoded[i]);
     }
 
     // A picture decoded when it is first shown; only its path is found now.
     PictureOnDemand later(const QString& name)
     {
         const auto path = pathOf(name, true);
-        return path ? PictureOnDemand::later(*path) : PictureOnDemand();
+        return path ? PictureOnDemand::later(*path, placeOf(*path)) : PictureOnDemand();
     }
 
-    QImage load(const QString& name)
+    Picture load(const QString& name)
     {
         const auto path = pathOf(name, true);
         if (!path)
             return {};
         QString why;
-        Picture picture = CachedPictureFile(*path);
+        // What was decoded ahead serves even where the budget made it smaller.
+        Picture picture = decoded_.value(*path);
+        if (!picture)
+            picture = CachedPictureFile(*path, placeOf(*path));
         if (!picture) {
-            picture = DecodePictureFile(*path, &why);
+            picture = DecodePictureFile(*path, &why, placeOf(*path));
             picture = StorePictureFile(*path, std::move(picture));
         }
         if (!picture) {
@@ -163,7 +192,13 @@ public:
         }
         if (std::find(doc_.pictures.begin(), doc_.pictures.end(), picture) == doc_.pictures.end())
             doc_.pictures.push_back(picture);
-        return picture->frames.front();
+        return picture;
+    }
+
+    QImage image(const QString& name)
+    {
+        const Picture picture = load(name);
+        return picture ? picture->frames.front() : QImage();
     }
 
 private:
@@ -188,6 +223,8 @@ private:
         return *known;
     }
 
+    QSize placeOf(const QString& path) const { return places_.value(path); }
+
     void warn(const QString& text)
     {
         if (warnings_)
@@ -198,7 +235,8 @@ private:
     QStringList* warnings_;
     ContentResolver beside_;
     QHash<QString, std::optional<QString>> resolved_;
-    std::vector<Picture> held_;
+    QHash<QString, QSize> places_;
+    QHash<QString, Picture> decoded_;
 };
 
 struct RawSection {
@@ -212,6 +250,11 @@ struct RawSection {
         return {};
     }
 };
+
+bool isSkinSection(const RawSection& s)
+{
+    return s.header.compare(QLatin1String("Skin"), Qt::CaseInsensitive) == 0;
+}
 
 QString stripComment(const QString& value)
 {
@@ -269,16 +312,22 @@ std::optional<std::vector<RawSection>> readSkinSections(const QString& path, QSt
         sections.back().entries.append({line.left(eq).trimmed(), stripComment(line.mid(eq + 1))});
     }
 
-    bool hasSkinSection = false;
-    for (const RawSection& s : sections)
-        if (s.header.compare(QLatin1String("Skin"), Qt::CaseInsensitive) == 0)
-            hasSkinSection = true;
-    if (!hasSkinSection) {
+    if (std::none_of(sections.begin(), sections.end(), isSkinSection)) {
         if (error)
             *error = QStringLiteral("no [Skin] section");
         return std::nullopt;
     }
     return sections;
+}
+
+// Where the pictures a section names are drawn: the background over the whole design, an
+// element's in its rectangle (invalid: an element without one, drawn at its pictures' size).
+QSize placeOfSection(const RawSection& s)
+{
+    if (isSkinSection(s))
+        return QSize(800, 600);
+    const auto rect = parseRect(s.get("Rect"));
+    return rect && !rect->isNull() ? rect->size() : QSize();
 }
 
 // The pictures parsing decodes at once: all of them, or with SkinStates::Later all but the
@@ -311,10 +360,17 @@ std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, Q
     SkinDocument doc;
     doc.path = path;
     SkinArtwork artwork(QFileInfo(path).absolutePath(), doc, warnings);
+    for (const RawSection& s : *sections) {
+        const QSize place = placeOfSection(s);
+        for (const char* key : {"Background", "Normal", "Hover", "Pressed", "Mask"})
+            artwork.notePlace(s.get(key), place);
+        for (const QString& frame : s.get("Frames").split(',', Qt::SkipEmptyParts))
+            artwork.notePlace(frame.trimmed(), place);
+    }
     artwork.decodeAhead(picturesDecodedAtOnce(*sections, states));
     for (const RawSection& s : *sections) {
-        if (s.header.compare(QLatin1String("Skin"), Qt::CaseInsensitive) == 0) {
-            doc.background = artwork.load(s.get("Background"));
+        if (isSkinSection(s)) {
+            doc.background = artwork.image(s.get("Background"));
             const QColor c(s.get("Color"));
             if (c.isValid())
                 doc.color = c;
@@ -339,7 +395,7 @@ std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, Q
             e.rect = *r;
         else if (!rectText.isEmpty() && warnings)
             *warnings << QStringLiteral("bad Rect for %1: %2").arg(e.name, rectText);
-        e.normal = artwork.load(s.get("Normal"));
+        e.normal = artwork.image(s.get("Normal"));
         if (states == SkinStates::Now) {
             e.hover = artwork.load(s.get("Hover"));
             e.pressed = artwork.load(s.get("Pressed"));
@@ -347,10 +403,12 @@ std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, Q
             e.hover = artwork.later(s.get("Hover"));
             e.pressed = artwork.later(s.get("Pressed"));
         }
-        e.mask = artwork.load(s.get("Mask"));
-        if (e.rect.isNull() && !e.mask.isNull())
-            e.rect = QRect(0, 0, std::min(e.mask.width(), kSkinCoordinateLimit),
-                           std::min(e.mask.height(), kSkinCoordinateLimit));
+        const Picture mask = artwork.load(s.get("Mask"));
+        e.mask = mask ? mask->frames.front() : QImage();
+        // The mask's own size, which its decoded image may be smaller than.
+        if (e.rect.isNull() && mask)
+            e.rect = QRect(0, 0, std::min(mask->size.width(), kSkinCoordinateLimit),
+                           std::min(mask->size.height(), kSkinCoordinateLimit));
         e.caption = s.get("Caption");
         const QColor cc(s.get("CaptionColor"));
         if (cc.isValid())
@@ -362,8 +420,7 @@ std::optional<SkinDocument> parseSkinFile(const QString& path, QString* error, Q
                     e.frames.push_back(std::move(later));
                 continue;
             }
-            QImage img = artwork.load(frame.trimmed());
-            if (!img.isNull())
+            if (Picture img = artwork.load(frame.trimmed()))
                 e.frames.push_back(std::move(img));
         }
         bool ok = false;

@@ -35,10 +35,11 @@ QRectF fitted(const QSizeF& image, const QRectF& box)
     return QRectF(box.center() - QPointF(s.width() / 2, s.height() / 2), s);
 }
 
-// Where a picture's image lands within the widget's rectangle `r`.
-QRectF pictureRect(const Widget& w, const QImage& img, const QRectF& r)
+// Where a picture lands within the widget's rectangle `r`: kept in its own proportions
+// (those of its file; its image may be decoded smaller) unless stretched.
+QRectF pictureRect(const Widget& w, const PictureFrames& pic, const QRectF& r)
 {
-    return w.stretch ? r : fitted(img.size(), r);
+    return w.stretch ? r : fitted(pic.size, r);
 }
 
 // The part of `shown` (where `img` is drawn) that the pixels `change` of the image cover,
@@ -66,7 +67,7 @@ std::vector<StagePainter::MovingArea> StagePainter::movingAreas(Screen& s, qint6
         const qint64 interval = std::max(1, e->interval);
         const qint64 elapsed = now - s.skin().animationStartMs;
         // Its last frame gives way to the skin when the animation ends: one more change.
-        const QRectF rect = e->rect.isNull() ? QRectF(QPointF(0, 0), QSizeF(e->frames.front().image().size())) : QRectF(e->rect);
+        const QRectF rect = e->rect.isNull() ? QRectF(QPointF(0, 0), QSizeF(e->frames.front().size())) : QRectF(e->rect);
         areas.push_back({rect, s.skin().animationStartMs + (elapsed / interval + 1) * interval, rect, -1});
     }
     for (Widget* w : s.widgets()) {
@@ -79,7 +80,7 @@ std::vector<StagePainter::MovingArea> StagePainter::movingAreas(Screen& s, qint6
             const qint64 next = pic.nextFrameChange(now - w->animationStartMs());
             if (next >= 0) {
                 const QImage& img = pic.frameAt(next);
-                const QRectF shown = pictureRect(*w, img, r);
+                const QRectF shown = pictureRect(*w, pic, r);
                 areas.push_back({.rect = coveredBy(pic.changeAt(next), img, shown),
                                  .nextChangeMs = w->animationStartMs() + next,
                                  .whole = shown,
@@ -177,8 +178,9 @@ void StagePainter::paintScreen(Screen& s)
     if (s.skin().animationRunning(now_)) {
         const SkinElement* e = s.skin().document->element(s.skin().animation);
         const qint64 frame = (now_ - s.skin().animationStartMs) / std::max(1, e->interval);
-        const QImage& img = e->frames[size_t(frame % qint64(e->frames.size()))].image();
-        p_.drawImage(e->rect.isNull() ? QRectF(QPointF(0, 0), QSizeF(img.size())) : QRectF(e->rect), img);
+        const PictureOnDemand& shown = e->frames[size_t(frame % qint64(e->frames.size()))];
+        // Without a rectangle, at the picture's own size (its image may be decoded smaller).
+        p_.drawImage(e->rect.isNull() ? QRectF(QPointF(0, 0), QSizeF(shown.size())) : QRectF(e->rect), shown.image());
     }
 }
 
@@ -335,7 +337,7 @@ void StagePainter::paintPicture(const Widget& w, const QRectF& r)
     if (!pic)
         return;
     const QImage& img = w.isAnimating() ? pic->frameAt(now_ - w.animationStartMs()) : pic->frames.front();
-    p_.drawImage(pictureRect(w, img, r), img);
+    p_.drawImage(pictureRect(w, *pic, r), img);
 }
 
 void StagePainter::paintHighlight(const QRectF& r)

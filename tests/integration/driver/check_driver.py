@@ -6,6 +6,7 @@ usage: check_driver.py CASE PROGRAM MINI_TREE SCRIPT_DIR
 Every run is offscreen, on a private runtime folder (the single-instance lock and the
 recording live there) and in a scratch working folder (the scripts' dumps and shots).
 """
+import hashlib
 import json
 import os
 import shutil
@@ -386,32 +387,84 @@ def case_film(tmp, env):
     check(colours > 24, f"the film shows a uniform picture ({colours} byte values)")
 
 
-def case_kept_pictures(tmp, env):
-    # Real clock: the first start keeps its first screen's pictures decoded, the next one
-    # paints from them, and the two look the same.
+def old_kept_picture(source, width, height, pixel_format):
+    """A decoded picture of the file `source` as earlier versions kept them in their cache
+    folder, claiming `pixel_format` (a QImage format number) for pixels that are not."""
+    def qstring(text):
+        data = text.encode("utf-16-be")
+        return struct.pack(">I", len(data)) + data
+
+    stamp = os.stat(source)
+    head = struct.pack(">II", 0x41435350, 2) + qstring(source) \
+        + struct.pack(">qqI", stamp.st_size, stamp.st_mtime_ns // 1000000, 1) \
+        + struct.pack(">iiiiiI", width, height, pixel_format, width * 4, 100, 0)
+    head += b"\0" * (-len(head) % 64)
+    return head + b"\x80" * (width * height * 4)
+
+
+def case_old_cache(tmp, env):
+    # Real clock. Earlier versions kept the first screen's pictures decoded in the cache
+    # folder and trusted what they found there. Whatever a leftover folder holds now, the
+    # course starts and paints as it does without one, and leaves the folder alone.
     tree = os.path.join(tmp, "tree")
     shutil.copytree(MINI, tree)
-    with open(os.path.join(tree, "Arabic", "Skn", "back.png"), "wb") as f:
+    back = os.path.join(tree, "Arabic", "Skn", "back.png")
+    with open(back, "wb") as f:
         f.write(png(80, 60, lambda x, y: (x * 3, y * 4, 120)))
     skin = os.path.join(tree, "Arabic", "Skn", "Main.skn")
     with open(skin, encoding="utf-8") as f:
         text = f.read()
     with open(skin, "w", encoding="utf-8") as f:
         f.write(text.replace("[Skin]\n", "[Skin]\nBackground=back.png\n", 1))
-    env = dict(env, XDG_CACHE_HOME=os.path.join(tmp, "cache"), QT_LOGGING_RULES="course.content.debug=true")
-    kept = os.path.join(tmp, "cache", "arabic-course", "start-pictures", "Frm_Main")
-    shots = []
-    for start in ("first", "second"):
-        with open(os.path.join(tmp, "kept.txt"), "w") as f:
-            f.write(f"wait 3000\nshot {start}.png\nquit\n")
-        proc = run(["--content", tree, "--mute", "--screen", "Frm_Main", "--script", "kept.txt"], env, tmp)
-        check(proc.returncode == 0, f"{start} start: exit code {proc.returncode}")
-        said = proc.stderr.decode(errors="replace")
-        from_kept = "picture as the last start kept it" in said and "back.png" in said
-        check(from_kept == (start == "second"), f"{start} start: the background kept from before: {from_kept}")
-        check(os.path.isdir(kept) and len(os.listdir(kept)) == 1, f"{start} start: kept {os.listdir(kept) if os.path.isdir(kept) else 'nothing'}")
-        shots.append(png_pixels(os.path.join(tmp, f"{start}.png")))
-    check(shots[0] == shots[1], "the second start looks different from the first")
+    elsewhere = os.path.join(tmp, "elsewhere")
+    os.makedirs(elsewhere)
+    with open(os.path.join(elsewhere, "precious.pixels"), "wb") as f:
+        f.write(b"another program's file")
+    kept = old_kept_picture(back, 80, 60, 3)  # 8-bit indexed, without a single colour
+    name = hashlib.sha1(back.encode()).hexdigest() + ".pixels"
+
+    def folder_as_garbage(folder):
+        os.makedirs(folder)
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(kept)
+        with open(os.path.join(folder, "cut.pixels"), "wb") as f:
+            f.write(kept[:100])
+        os.mkfifo(os.path.join(folder, "pipe.pixels"))
+        os.makedirs(os.path.join(folder, "folder.pixels"))
+
+    def folder_as_link(folder):
+        os.makedirs(os.path.dirname(folder), exist_ok=True)
+        os.symlink(elsewhere, folder)
+
+    def cache_as_pipe(folder):
+        os.makedirs(os.path.dirname(os.path.dirname(folder)))
+        os.mkfifo(os.path.dirname(folder))
+
+    def contents(root):
+        found = {}
+        for folder, dirs, files in os.walk(root):
+            for entry in dirs + files:
+                path = os.path.join(folder, entry)
+                found[path] = os.readlink(path) if os.path.islink(path) else \
+                    open(path, "rb").read() if os.path.isfile(path) and not os.path.islink(path) else "other"
+        return found
+
+    shots = {}
+    for case, make in (("none", None), ("garbage", folder_as_garbage), ("link", folder_as_link),
+                       ("pipe", cache_as_pipe)):
+        cache = os.path.join(tmp, f"cache-{case}")
+        os.makedirs(cache)
+        if make:
+            make(os.path.join(cache, "arabic-course", "start-pictures", "Frm_Main"))
+        before = contents(cache), contents(elsewhere)
+        with open(os.path.join(tmp, "start.txt"), "w") as f:
+            f.write(f"wait 3000\nshot {case}.png\nquit\n")
+        proc = run(["--content", tree, "--mute", "--screen", "Frm_Main", "--script", "start.txt"],
+                   dict(env, XDG_CACHE_HOME=cache), tmp)
+        check(proc.returncode == 0, f"{case}: exit code {proc.returncode}")
+        shots[case] = png_pixels(os.path.join(tmp, f"{case}.png"))
+        check(shots[case] == shots["none"], f"{case}: the menu looks different from a start without a cache")
+        check((contents(cache), contents(elsewhere)) == before, f"{case}: the cache folder, or where it leads, changed")
 
 
 def main():
@@ -429,7 +482,7 @@ def main():
         "display_lost": case_display_lost,
         "content_back": case_content_back,
         "film": case_film,
-        "kept_pictures": case_kept_pictures,
+        "old_cache": case_old_cache,
     }
     if CASE not in cases:
         fail(f"unknown case {CASE}")

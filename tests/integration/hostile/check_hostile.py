@@ -2,17 +2,23 @@
 """Opens every screen of the program on a content tree made hostile, and checks that the
 program stays within its memory, ends normally and opens nothing outside the tree.
 
-usage: check_hostile.py PROGRAM CONTENT_DIR SOURCE_DIR
+usage: check_hostile.py PROGRAM CONTENT_DIR SOURCE_DIR [bombs|pictures]
 
-CONTENT_DIR holds the sample course ("Arabic" inside). The hostile copy has: an animated
-GIF bomb in place of every GIF, one large PNG named by every skin button, a rectangle at
-the very ends of the integer range in every skin, skin artwork and data files that are
-links out of the tree, 1 Hz WAV narration, background music whose header promises 64
-channels at 768 kHz over gigabytes that are a hole in a sparse file, a 50 MB INI file, and
-named pipes in place of a skin, a picture, a data file, a sound and the film. Every run of
-the program, and the content checker on the same tree, must end on its own. The menu is
-also opened on the real clock under a private sound server with such music in a Wave64 and
-in a RIFF file: it must come up within the same memory.
+CONTENT_DIR holds the sample course ("Arabic" inside). The hostile copy ("bombs", the
+default) has: an animated GIF bomb in place of every GIF, one large PNG named by every skin
+button, a rectangle at the very ends of the integer range in every skin, skin artwork and
+data files that are links out of the tree, 1 Hz WAV narration, background music whose
+header promises 64 channels at 768 kHz over gigabytes that are a hole in a sparse file, a
+50 MB INI file, and named pipes in place of a skin, a picture, a data file, a sound and the
+film. Every run of the program, and the content checker on the same tree, must end on its
+own. The menu is also opened on the real clock under a private sound server with such
+music in a Wave64 and in a RIFF file: it must come up within the same memory.
+
+"pictures": every picture of the course is an 8-megapixel PNG (a few kilobytes of file,
+32 MB decoded), each within the limit of one picture, all of them together far beyond
+what the program may hold. Besides every screen on its own, the pointer rests on every
+button of the menu (which decodes the screens they open ahead of need) and the menu
+opens each of its screens and comes back.
 """
 import json
 import os
@@ -29,7 +35,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from png_files import png  # noqa: E402
 
 PROGRAM, CONTENT, SOURCES = sys.argv[1:4]
-MAX_RSS_MB = int(os.environ.get("HOSTILE_MAX_RSS_MB", "300"))
+KIND = sys.argv[4] if len(sys.argv) > 4 else "bombs"
+MAX_RSS_MB = int(os.environ.get("HOSTILE_MAX_RSS_MB", "400" if KIND == "pictures" else "300"))
 RUN_TIMEOUT = 120
 
 
@@ -144,6 +151,34 @@ def make_hostile(tree, outside):
                 f.write(b"".join(b"[%d]\nk=v\n" % i for i in range(start, start + 100000)))
 
 
+PICTURES = (".png", ".gif", ".jpg", ".jpeg", ".bmp")
+
+
+def make_large_pictures(tree, outside):
+    # A flat colour compresses to a few kilobytes; decoded, each is 32 MB.
+    large = png(4000, 2000, BLUE)
+    for folder, _, files in os.walk(tree):
+        for name in files:
+            if name.lower().endswith(PICTURES):
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(large)
+
+
+def menu_buttons(tree):
+    with open(os.path.join(tree, "Skn", "Main.skn"), encoding="utf-8") as f:
+        return re.findall(r"^\[Button (\w+)\]", f.read(), re.M)
+
+
+def menu_walk(tree):
+    """The pointer on every button of the menu, then every screen the menu opens and back."""
+    buttons = [b for b in menu_buttons(tree) if b != "ButExit"]
+    lines = ["wait 500"] + [f"hover {b}\nwait 300" for b in buttons]
+    # Not the songs: their player needs the web engine and a display.
+    lines += [f"press {b}\nwait 1500\nhover ButExit\nwait 300\npress ButExit\nwait 1500"
+              for b in buttons if b != "ButSet"]
+    return "\n".join(lines + ["quit", ""])
+
+
 def screens():
     # Every screen name the sources mention (screens of their own and rows of the quiz
     # families); names the program does not know are skipped when it says so.
@@ -237,12 +272,46 @@ def menu_with_sparse_music(tree, tmp, env):
             fail(f"menu with {name} music: {peak} MB resident, more than {MAX_RSS_MB} MB")
 
 
+def visit(tmp, name, args, script, env, outside):
+    """Runs the program with a script; fails on a bad or missing end or a file opened
+    outside the tree. Returns its peak resident size in MB, or None when it has no such
+    screen."""
+    trace = os.path.join(tmp, f"{name}.trace")
+    command = [PROGRAM] + args + ["--script", script]
+    strace = shutil.which("strace")
+    if strace:
+        command = [strace, "-f", "-qq", "-e", "trace=open,openat,openat2", "-e", "status=successful",
+                   "-o", trace] + command
+    with open(os.path.join(tmp, "stderr.txt"), "wb") as err:
+        returncode, usage = run_bounded(command, env, tmp, err)
+    with open(os.path.join(tmp, "stderr.txt"), "rb") as err:
+        errors = err.read().decode(errors="replace")
+    if returncode is None:
+        fail(f"{name}: still running after {RUN_TIMEOUT} s")
+    if returncode != 0:
+        sys.stdout.write(errors[-3000:])
+        fail(f"{name}: exit code {returncode}")
+    if f"no screen {name} in this program" in errors:
+        return None
+    if strace:
+        with open(trace, encoding="utf-8", errors="replace") as f:
+            opened = [line for line in f if outside in line]
+        if opened:
+            fail(f"{name} opened files outside the content tree:\n" + "".join(opened[:10]))
+    peak = usage.ru_maxrss // 1024
+    print(f"{name}: peak resident {peak} MB")
+    if peak > MAX_RSS_MB:
+        fail(f"{name}: {peak} MB resident, more than {MAX_RSS_MB} MB")
+    return peak
+
+
 def main():
     with tempfile.TemporaryDirectory(prefix="hostile-") as tmp:
         tmp = os.path.realpath(tmp)
         tree, outside = os.path.join(tmp, "course"), os.path.join(tmp, "outside")
         shutil.copytree(os.path.join(CONTENT, "Arabic"), os.path.join(tree, "Arabic"), symlinks=True)
-        make_hostile(os.path.join(tree, "Arabic"), outside)
+        make = make_large_pictures if KIND == "pictures" else make_hostile
+        make(os.path.join(tree, "Arabic"), outside)
         runtime = os.path.join(tmp, "runtime")
         os.mkdir(runtime, 0o700)
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime)
@@ -250,40 +319,22 @@ def main():
         script = os.path.join(tmp, "visit.txt")
         with open(script, "w") as f:
             f.write("wait 500\nwait-quiet\nquit\n")
-        strace = shutil.which("strace")
         visited = 0
         for name in screens():
-            trace = os.path.join(tmp, f"{name}.trace")
-            command = [PROGRAM, "--content", tree, "--clock", "virtual", "--screen", name, "--script", script]
-            if strace:
-                command = [strace, "-f", "-qq", "-e", "trace=open,openat,openat2", "-e", "status=successful",
-                           "-o", trace] + command
-            with open(os.path.join(tmp, "stderr.txt"), "wb") as err:
-                returncode, usage = run_bounded(command, env, tmp, err)
-            with open(os.path.join(tmp, "stderr.txt"), "rb") as err:
-                errors = err.read().decode(errors="replace")
-            if returncode is None:
-                fail(f"{name}: still running after {RUN_TIMEOUT} s")
-            if returncode != 0:
-                sys.stdout.write(errors[-3000:])
-                fail(f"{name}: exit code {returncode}")
-            if f"no screen {name} in this program" in errors:
-                continue
-            visited += 1
-            if strace:
-                with open(trace, encoding="utf-8", errors="replace") as f:
-                    opened = [line for line in f if outside in line]
-                if opened:
-                    fail(f"{name} opened files outside the content tree:\n" + "".join(opened[:10]))
-            peak = usage.ru_maxrss // 1024
-            print(f"{name}: peak resident {peak} MB")
-            if peak > MAX_RSS_MB:
-                fail(f"{name}: {peak} MB resident, more than {MAX_RSS_MB} MB")
+            args = ["--content", tree, "--clock", "virtual", "--screen", name]
+            if visit(tmp, name, args, script, env, outside) is not None:
+                visited += 1
         if visited < 30:
             fail(f"only {visited} screens visited")
-        check_content(tree, env, tmp)
-        menu_with_sparse_music(tree, tmp, env)
-        if not strace:
+        if KIND == "pictures":
+            walk = os.path.join(tmp, "walk.txt")
+            with open(walk, "w") as f:
+                f.write(menu_walk(os.path.join(tree, "Arabic")))
+            visit(tmp, "menu walk", ["--content", tree, "--clock", "virtual", "--screen", "Frm_Main"], walk, env, outside)
+        else:
+            check_content(tree, env, tmp)
+            menu_with_sparse_music(tree, tmp, env)
+        if not shutil.which("strace"):
             print("strace not found: opened files were not checked")
     print("ok")
 
