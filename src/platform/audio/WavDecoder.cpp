@@ -3,6 +3,8 @@
 #include "platform/ContentFile.h"
 #include "platform/audio/SndfileLibrary.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <memory>
 #include <new>
