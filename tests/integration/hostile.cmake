@@ -13,4 +13,10 @@ if(Python3_Interpreter_FOUND AND TARGET sample-content AND TARGET arabic-course)
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/hostile/check_hostile.py
                    $<TARGET_FILE:arabic-course> ${CMAKE_BINARY_DIR}/bin ${CMAKE_SOURCE_DIR} pictures)
   set_tests_properties(hostile_pictures PROPERTIES LABELS integration TIMEOUT 900)
+  if(COURSE_SANITIZE)
+    # AddressSanitizer's shadow memory and its 256 MB quarantine of freed blocks count as
+    # resident: the ceiling speaks of the program as families run it, so here it is raised
+    # by what the sanitizer adds.
+    set_tests_properties(hostile_pictures PROPERTIES ENVIRONMENT "HOSTILE_MAX_RSS_MB=800")
+  endif()
 endif()
