@@ -64,8 +64,10 @@ chmod 755 "$work"
 xvfb_pid="" pulse_pid=""
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null
-  if ((keep)); then echo "work folder kept: $work"; else umount "$work" && rmdir "$work"; fi
+  if [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null; then
+    for _ in $(seq 50); do kill -0 "$pulse_pid" 2>/dev/null || break; sleep 0.1; done
+  fi
+  if ((keep)); then echo "work folder kept: $work"; else umount -l "$work"; rmdir "$work"; fi
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT

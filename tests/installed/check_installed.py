@@ -196,8 +196,7 @@ def run_course(folder, names):
     course = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT)
 
     timeline = []  # (host time, screen on display), one for each dump
-    dumps = {}  # screen -> its first dump
-    grabs = []  # (host time, screen it was meant for, raw pixels)
+    grabs = []  # (host times it began and ended, screen it was meant for, RGB pixels, PNG file)
     next_grab = {"Frm_video": None, "Frm_Set": None}
     window = None
     for name in names:
@@ -218,7 +217,6 @@ def run_course(folder, names):
         now = time.monotonic()
         shown = dump.get("displayed")
         timeline.append((now, shown))
-        dumps.setdefault(shown, dump)
         if window is None:
             window = course_window()
         # While the film or the songs are on display, the film area or the movie area is
@@ -234,7 +232,9 @@ def run_course(folder, names):
                 next_grab[screen] = now + first_after
             if now >= next_grab[screen]:
                 png = os.path.join(args.work, f"grab-{screen}-{len(grabs) + 1:02d}.png")
-                grabs.append((time.monotonic(), screen, grab(area_on_screen(window, geometry), png), png))
+                began = time.monotonic()
+                raw = grab(area_on_screen(window, geometry), png)
+                grabs.append(((began, time.monotonic()), screen, raw, png))
                 next_grab[screen] = time.monotonic() + 1.0
     try:
         code = course.wait(timeout=60)
@@ -242,7 +242,7 @@ def run_course(folder, names):
         course.kill()
         code = course.wait()
     log.close()
-    return code, timeline, dumps, grabs
+    return code, timeline, grabs
 
 
 def screen_at(timeline, t, after=True):
@@ -269,7 +269,7 @@ def main():
 
     streams = Streams(args.work)
     streams.start()
-    code, timeline, dumps, grabs = run_course(folder, names)
+    code, timeline, grabs = run_course(folder, names)
     time.sleep(0.5)
     streams.stop()
 
@@ -286,8 +286,9 @@ def main():
 
     # Pictures: a grab counts for its screen when the dumps before and after it agree.
     def frames(screen):
-        return [(raw, png) for t, meant, raw, png in grabs
-                if meant == screen and raw and screen_at(timeline, t, after=False) == screen == screen_at(timeline, t)]
+        return [(raw, png) for (began, ended), meant, raw, png in grabs
+                if meant == screen and raw
+                and screen_at(timeline, began, after=False) == screen == screen_at(timeline, ended)]
 
     for screen, what in (("Frm_video", "the intro film shows moving pictures"),
                          ("Frm_Set", "the song shows moving pictures in the movie area")):
