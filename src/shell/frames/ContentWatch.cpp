@@ -23,12 +23,7 @@ ContentWatch::~ContentWatch() { scheduler_.cancel(timer_); }
 
 void ContentWatch::start(const QString& folder)
 {
-    folder_.clear();
-    treePath_.clear();
-    if (!folder.isEmpty() && HoldsContentTree(folder)) {
-        folder_ = folder;
-        treePath_ = TreeEntry(folder);
-    }
+    treePath_ = folder.isEmpty() ? QString() : TreeEntry(folder);
     scheduler_.cancel(timer_);
     timer_ = scheduler_.startRepeating(kCheckEveryMs, [this] { check(); });
 }
@@ -36,35 +31,35 @@ void ContentWatch::start(const QString& folder)
 QString ContentWatch::findTree() const
 {
     for (const QString& folder : folders_)
-        if (HoldsContentTree(folder))
-            return folder;
+        if (QString tree = TreeEntry(folder); !tree.isEmpty())
+            return tree;
     return {};
 }
 
 void ContentWatch::check()
 {
     if (!missing()) {
-        // A fresh look each time: a QFileInfo would answer from what it saw before.
-        if (QFileInfo(treePath_).isDir() || (HoldsContentTree(folder_) && !(treePath_ = TreeEntry(folder_)).isEmpty()))
+        // A fresh look each time: a QFileInfo would answer from what it saw before. The
+        // folder is listed only when the tree is not where it was (renamed in case).
+        const QString folder = QFileInfo(treePath_).path();
+        if (QFileInfo(treePath_).isDir() || !(treePath_ = TreeEntry(folder)).isEmpty())
             return;
-        qCWarning(lcContent) << "the course's files went away from" << folder_;
-        folder_.clear();
+        qCWarning(lcContent) << "the course's files went away from" << folder;
         if (onGone)
             onGone();
         return;
     }
-    const QString found = findTree();
-    if (found.isEmpty()) {
+    treePath_ = findTree();
+    if (treePath_.isEmpty()) {
         // A handler that was waiting when the files went may have opened a screen since.
         if (Navigator::instance().displayed() && onGone)
             onGone();
         return;
     }
-    qCInfo(lcContent) << "the course's files are back in" << found;
-    folder_ = found;
-    treePath_ = TreeEntry(found);
+    const QString folder = QFileInfo(treePath_).path();
+    qCInfo(lcContent) << "the course's files are back in" << folder;
     if (onBack)
-        onBack(found);
+        onBack(folder);
 }
 
 void LeaveForMissingContent()

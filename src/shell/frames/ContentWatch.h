@@ -24,7 +24,7 @@ public:
 
     // Starts watching from `folder` (the folder found at start), or from "missing" when "".
     void start(const QString& folder);
-    bool missing() const { return folder_.isEmpty(); }
+    bool missing() const { return treePath_.isEmpty(); }
     const QStringList& lookedIn() const { return folders_; }
 
     // The content went away / came back in `folder`.
@@ -33,13 +33,12 @@ public:
 
 private:
     void check();
-    // The first of folders_ that holds a content tree, or "".
+    // The content tree in the first of folders_ that holds one, or "".
     QString findTree() const;
 
     Scheduler& scheduler_;
     QStringList folders_;
-    QString folder_;   // where the tree is; "" while missing
-    QString treePath_; // folder_'s "Arabic" entry, as spelled on disk
+    QString treePath_; // the "Arabic" folder, as spelled on disk; "" while missing
     TimerId timer_ = 0;
 };
 
