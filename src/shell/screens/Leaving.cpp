@@ -10,13 +10,10 @@ namespace course {
 
 void HandOverBack(Screen& from, const QString& name)
 {
-    Screen* to = Navigator::instance().screen(name);
-    if (!to) {
+    const bool known = Navigator::hasFactory(name);
+    if (!known)
         qCWarning(lcScreen) << "no screen" << name << "in this program: going back to the main menu";
-        to = Navigator::instance().screen(QStringLiteral("Frm_Main"));
-    }
-    if (to)
-        HandOver(from, *to);
+    HandOverTo(from, known ? name : QStringLiteral("Frm_Main"));
 }
 
 void LeaveWithReturnSound(Screen& from, const QString& target)
