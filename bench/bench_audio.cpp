@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound device figures on the current default output: how long from "play" until the
 // first samples reach the output, and how much CPU the process uses while idle and while
 // an event loop waits for a narration to end (with and without looping music).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Songs player, as the course uses it (the player program arabic-course-songs inside an
 // area of the window): time from making the player and setting a movie to its first drawn
 // frame, on the first visit and on later ones, and the memory the player's processes take

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the desktop benchmark: a bare Qt window of the course's size that paints
 // one colour. It reports its first paint the way the course does (on standard error, in
 // milliseconds since the epoch) and then does nothing until it is ended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Press-to-painted time of a screen hand-over: the main menu of the mini content tree on
 // the stage (offscreen, 800 x 600), a mouse press and release on a skin button that opens
 // another screen, until a grab of the window has painted the new screen. Target: 16 ms,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadIniString with a warm cache: how many lookups per second a screen can make, on a
 // data file shaped like the larger lesson files (many sections, Arabic values in code page
 // 1256). Target: under 2 microseconds per lookup.

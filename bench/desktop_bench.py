@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Desktop benchmark: the real course on the sample content under Xvfb, beside a bare Qt
 window (bench_floor) as the floor.
 

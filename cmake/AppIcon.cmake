@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The application icon drawn at one size from its SVG, at build time (icon-render).
 set(APP_ID org.arabiccourse.ArabicCourse)
 set(APP_ICON_SVG ${CMAKE_SOURCE_DIR}/packaging/${APP_ID}.svg)

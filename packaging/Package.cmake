@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built with CPack from the install rules (scripts/check-package.sh).
 # `cpack -G DEB` (or the `package` target) in the build folder gives arabic-course_*.deb.
 # scripts/check-installed.sh installs it on a clean Debian 12 and plays the course there.

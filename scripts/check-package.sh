@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack and inspects it: the files a desktop expects
 # (program, private library, course, launcher entry, icons, AppStream metainfo), the
 # launcher entry and metainfo validated, every library found, and the unpacked program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang's libFuzzer, ASan and UBSan (tests/fuzz) and runs
 # each for a short fixed time on its seed corpus and the inputs found so far.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]

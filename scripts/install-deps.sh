@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian 12 package the course needs to build, run and test.
 # Idempotent: packages already present are skipped; safe to run on every build.
 set -euo pipefail

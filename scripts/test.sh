@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs the whole test suite. With --sanitize: a separate build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (it reuses the sample course of the
 # main build when there is one).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // arabic-course: a narrated Arabic course for young children.
 #include "platform/FreedMemory.h"
 #include "platform/FakeSoundDevice.h"

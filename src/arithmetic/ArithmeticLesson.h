@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The addition and subtraction lessons: two operands picked on two keypads of the skin,
 // "=" shows the result and speaks the exercise from its own recording. Both screens are

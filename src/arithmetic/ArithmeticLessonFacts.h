@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facts of the addition and subtraction lessons, `Frm_Addtion` and `Frm_AdditionMin`:
 // two digit styles with one skin each, a button to the other operation, the exercise

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the addition and subtraction lessons may request from the content tree (see
 // ContentNeeds.h): every exercise the keypads can form.
 #include "arithmetic/ArithmeticLessonFacts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The typed-answer tests of the arithmetic lessons: two random operands, the child types
 // the answer and confirms it with "Butok" or Enter; a counter of right or wrong answers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facts of the three typed-answer tests: `Frm_TestTabel` (multiplication),
 // `FRm_TestAddtion` (addition) and `Frm_TestAddtionMin` (subtraction).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three typed-answer tests may request from the content tree (see ContentNeeds.h).
 #include "arithmetic/ArithmeticTestFacts.h"
 #include "shell/content/ContentCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The places (twips) of the equation's frames `Picture2(0..2)` on the addition, subtraction
 // and multiplication lessons: first operand on the left, second on the right, the result

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The equation of the arithmetic lessons: three white frames `Picture2(0..2)` holding the
 // number labels `Num1` (left), `Num2` (right, read first) and `Num3` (the result, centred

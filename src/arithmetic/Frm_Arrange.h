@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_Arrange`: the arrange lesson. A numbered series of pictures, one at a time, each
 // with its narration; "Prev" moves on to the following picture and "Next" back to the one

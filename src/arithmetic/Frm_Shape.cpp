@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "arithmetic/Frm_Shape.h"
 
 #include "shell/content/IniFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_Shape`: the shapes lesson. The skin draws seven shapes "Sh1" to "Sh7"; pointing at
 // one shows its name, pressing it speaks the name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_Tabel`: the multiplication table lesson. A table key shows row 1 of that table as
 // table x row = product and speaks it; "Next" and "Prev" walk rows 1 to 12.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_TestShape`: the shapes test. The name of a shape chosen at random is shown; the
 // child presses the matching shape among the seven of the skin. Every press on a shape

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keypad keys of the arithmetic skins: elements whose name is a number.
 #include <QString>

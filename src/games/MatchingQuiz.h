@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word-to-picture matching: three words are dragged onto the three pictures they name. A
 // placed word shows under its picture and leaves its row; the question is judged once,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the word-to-picture matching family (MatchingQuiz). Header-only: the
 // sample-course builder reads the rows too.

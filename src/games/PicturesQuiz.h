@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three-picture quiz: a word and three pictures; the child clicks the picture the word
 // names. Each picture's tag holds its answer text, which is also its file name.

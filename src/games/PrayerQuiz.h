@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prayer quiz: a question text and a picture from the bank, and three answers to click.
 // The text and the picture change in place from question to question; only the answers

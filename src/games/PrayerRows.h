@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the prayer-quiz family (PrayerQuiz). Header-only: the sample-course builder
 // reads the rows too.

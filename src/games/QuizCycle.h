@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question-bank cycle that the quiz screens share: open the bank, ask its questions in
 // bank order, count right and wrong answers with their verdict sounds, skip with "NewQ",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One quiz screen of a family: its facts record and the fixed instruction of `FXLabel1`.
 // Header-only, like the facts records: the sample-course builder reads the families' rows

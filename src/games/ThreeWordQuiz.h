@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three-word quizzes: the child clicks the right one of three words. On the
 // picture-and-words screens the right word names the picture and carries a tag; on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the three-word family (ThreeWordQuiz): one screen each, with its facts record
 // and its own values. Header-only: the sample-course builder reads the rows too.

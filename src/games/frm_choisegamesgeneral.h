@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `frm_choisegamesgeneral`: the games chooser. Four pictures, one per general game; the
 // picture under the pointer is highlighted, a click opens its game, "ButExit" goes back to

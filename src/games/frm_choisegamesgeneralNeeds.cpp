@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What frm_choisegamesgeneral may request from the content tree (see ContentNeeds.h).
 #include "games/frm_choisegamesgeneralFacts.h"
 #include "shell/content/ContentCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_Computer`: the computer lesson. The parts of a computer one at a time, a name and
 // an explanation each, spoken as they are shown; the recorder keeps a state of its own.

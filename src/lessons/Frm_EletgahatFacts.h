@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facts of `Frm_Eletgahat`: the directions lesson.
 #include "shell/screens/ScreenFacts.h"

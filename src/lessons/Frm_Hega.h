@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_Hega`: the alphabet lesson. A letter button shows the letter, three example words
 // and their pictures and speaks the letter; a word click speaks the word; the toggle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_Month`: the months lesson. Twelve labels show the month names of the Gregorian or
 // the Hijri calendar; a click speaks the month, the two calendar buttons switch.

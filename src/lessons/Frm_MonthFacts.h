@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facts of `Frm_Month`: the months lesson (two calendars, no test of its own).
 #include "shell/screens/ScreenFacts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Frm_Month may request from the content tree (see ContentNeeds.h).
 #include "lessons/Frm_MonthFacts.h"
 #include "shell/content/ContentCheck.h"

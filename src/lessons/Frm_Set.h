@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_Set`: the songs. One Flash movie at a time with its title below it; "ButNext" and
 // "ButPrev" step through the songs of the index file, each starting at once and playing

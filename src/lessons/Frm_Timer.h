@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_Timer`: the clock lesson. The big clock shows the time of day when the screen
 // becomes active; then the child sets a time with the two spinners or by typing into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_dic`: the picture dictionary. Sixteen categories ("C1" to "C16"), one word with its
 // picture at a time; the word is spoken only when the child asks with "ButSound".

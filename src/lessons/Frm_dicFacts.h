@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facts of `Frm_dic`: the picture dictionary of sixteen categories.
 #include "shell/screens/ScreenFacts.h"

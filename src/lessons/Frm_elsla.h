@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_elsla`: the prayer lesson. Two topics, the ablution ("Wodo") and the prayer
 // ("Elsala"), walked step by step; every step shown is spoken at once, cutting off the

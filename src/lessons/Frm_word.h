@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_word`: the words lesson. One pair of words at a time, each spoken when clicked;
 // "ButNext" and "ButPrev" step through the pairs of Data\Words.Ved without wrapping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lessons that show one item of a numbered list at a time and page through it with
 // two skin buttons, stopping at both ends: the prayer steps (`Frm_elsla`), the computer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spelling game: a word from a question bank is shown right to left with some letters
 // missing, and the child drags letter tiles into the empty places; the whole word is then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the spelling family: `Frm_TestHega`, the alphabet lesson's test, and
 // `Frm_GTestHega`, the general game. They share skin and places; the general game draws

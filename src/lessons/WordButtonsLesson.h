@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lessons that teach a small fixed set of words, one skin button per word: the button
 // writes its word in one large label and speaks it. `Frm_Eletgahat` (directions),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound device made at its first use rather than at start-up: the real one comes from
 // the media library, which loads while the window opens. When none can be made, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A silent sound device on the scheduler's clock: a slot is busy for the duration written
 // in its file's header; a file the real player refuses (readSoundHeader) is not played and

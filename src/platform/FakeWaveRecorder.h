@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recorder for tests and silent runs: remembers every call and saves a short silent
 // WAV, so the recording's playback has a real file to play.

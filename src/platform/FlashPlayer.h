@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The songs' Flash player: two write-only properties. Setting the movie loads it and
 // starts it from the beginning, replacing the one that plays; the loop switch set to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The C library keeps memory the program has freed for its own later use instead of giving
 // it back to the system; after a screen that needed much (the songs, a large skin), a

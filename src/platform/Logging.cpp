@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Logging.h"
 
 // QtCriticalMsg as the default threshold keeps warnings (our diagnostics) off until a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Diagnostics for content authors. Every category is off by default; switch them on with
 // QT_LOGGING_RULES, e.g. QT_LOGGING_RULES="course.*=true". The child never sees them.

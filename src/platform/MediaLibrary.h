@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real sound, recording and film devices live in a library of their own, loaded on
 // another thread while the window opens: the multimedia stack they need is most of what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The intro film's player: set a file (opens and starts it), read its duration and
 // position (seconds), stop. A file that is missing or cannot be played reports a

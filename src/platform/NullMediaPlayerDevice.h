@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The intro film's player for silent and virtual-clock runs: nothing plays, so the film
 // counts as ended (duration 0, position 0) at the first check.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform parts a run of the course uses, chosen once at start-up: real Qt parts,
 // or fakes with a virtual clock for tests and `--clock virtual`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's own folder for the course's private files: the single-instance lock and the
 // child's voice recording. Never a folder another local user could own or read.

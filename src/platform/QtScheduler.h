@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real clock: Qt timers, and waits that sleep in Qt's event loop until an event comes.
 #include "platform/Scheduler.h"

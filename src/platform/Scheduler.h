@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time, timers and the event pump behind every screen. Screens never use QTimer or
 // QEventLoop directly: the real implementation runs on Qt's event loop, the virtual one

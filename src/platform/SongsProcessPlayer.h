@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The songs' Flash player as seen from the course: a plain native area on the stage, with
 // the player program (arabic-course-songs) playing inside it. The program starts when the

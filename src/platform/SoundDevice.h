@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The course's sound device: three slots driven through the roles of its settings
 // (output setting, slot selector, action, loop switch, file name, ready status, busy

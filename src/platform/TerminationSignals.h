@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGTERM, SIGINT, SIGHUP (the session closing) and SIGQUIT reach the program as an
 // ordinary event: the handler runs on the user-interface thread from the event loop (also

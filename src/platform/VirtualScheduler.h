@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A simulated clock: timers and sound ends happen when the clock is advanced, so minutes
 // of screen time run in milliseconds and every timing rule can be checked exactly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wave-audio recorder behind MMControl1. The shell turns the command strings
 // ("open", "record", "Save", "close") into these calls. Every call fails quietly:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For targets whose code under test reads a file: the input, written to one scratch file.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // INI parsing and lookups on arbitrary bytes.
 #include "shell/content/IniFile.h"
 #include "shell/content/NumberText.h"

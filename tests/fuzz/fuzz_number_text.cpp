@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading numbers out of texts, as labels, typed answers and INI values give them.
 #include "shell/content/NumberText.h"
 

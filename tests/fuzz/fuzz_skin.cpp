@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin files: parsing and hit testing on whatever the file says.
 #include "shell/stage/SkinFile.h"
 

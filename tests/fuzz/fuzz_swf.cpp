@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flash movies: reading the header and tags, and the play-once rewrite.
 #include "SwfMovie.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound headers and decoding: whatever a file claims, lengths stay within the file and
 // the cap.
 #include "platform/WavInfo.h"

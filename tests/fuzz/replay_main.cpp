@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's entry point over files and folders of inputs (the seed corpus and
 // every input found so far), for the ordinary test suite. Fails if any input crashes.
 #include <QDirIterator>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clock and arithmetic screens end to end on the sample course: a driver script walks
 # the clock lesson and test, addition, subtraction and its test, the table and its test.
 find_package(Python3 COMPONENTS Interpreter)

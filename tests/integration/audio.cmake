@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real sound device, recorder and film player against a private PulseAudio with a
 # null sink and a recordable source, then with no sound server at all. The parts under
 # them (decoding, conversion, WAV writing) run in both.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sample course, as the content builder writes it, is complete for every screen: the
 # program's own checker finds nothing missing and nothing undecodable.
 if(TARGET sample-content AND TARGET arabic-course)

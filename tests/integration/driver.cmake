@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program end to end: driver scripts on the mini content tree, offscreen, on the
 # simulated clock, checked by a small Python script (tests/integration/driver/).
 find_package(Python3 COMPONENTS Interpreter)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared pieces of the driver checks: failing loudly and reading the dumps of `dump FILE`."""
 import sys
 

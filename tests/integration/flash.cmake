@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The songs player: the SWF writer and reader on their own, then the real player with
 # QtWebEngine and Ruffle on a virtual screen.
 if(TARGET swfwriter)

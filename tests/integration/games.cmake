@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The games chooser and the four general games on the sample course: a driver script walks
 # from the menu through each game (a right and a wrong answer, "NewQ", "ButExit") and back.
 find_package(Python3 COMPONENTS Interpreter)

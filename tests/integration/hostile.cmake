@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every screen on a content tree made hostile (memory bombs, links out of the tree,
 # absurd coordinates and sound headers; or pictures too large to hold all at once): bounded
 # memory, nothing opened outside the tree.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The alphabet lesson and its spelling test end to end: a driver script walks from the menu
 # through a letter, a word and one right and one wrong word, on a small fixture tree.
 find_package(Python3 COMPONENTS Interpreter)

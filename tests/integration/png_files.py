@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """PNG pictures for the integration checks: written without an image library, and their
 pixel rows read back to compare two screenshots."""
 import struct

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every built screen, walked on the sample course, asks only for content that it declares,
 # so the content checker stays true as screens are added.
 if(TARGET sample-content)

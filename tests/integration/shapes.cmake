@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shapes and arrange lessons with their tests, walked on the sample course: from the menu
 # through pointing at and pressing a shape, a right and a wrong answer in each test, the
 # number keys and the step buttons, and back.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The topic lessons on the sample course: a driver script walks from the menu through every
 # lesson (an item, a page, a recording, back) and "ButTest" of the lessons that have a test.
 find_package(Python3 COMPONENTS Interpreter)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole course run on fakes: virtual clock, silent sound device with durations from the
 // WAV headers, fake recorder, and a content tree in a temporary folder. Every test starts

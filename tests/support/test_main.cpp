@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QApplication for the whole test binary (pictures, fonts and widgets need it).
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers for the lesson and quiz tests: what the sound player was asked, events at
 // a given time, pictures for the content tree.

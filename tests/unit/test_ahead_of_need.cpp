@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skins decoded ahead of need: which screens are one press away, and which skins they wear.
 #include "shell/content/PictureBudget.h"
 #include "shell/screens/Globals.h"

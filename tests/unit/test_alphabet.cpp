@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alphabet lesson: letters, words and pictures, word clicks, the slideshow, the
 // recorder and the ways out.
 #include "LessonTestHelpers.h"

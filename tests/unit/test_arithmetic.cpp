@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addition and subtraction lessons, the multiplication table and the three typed-answer
 // tests: keypads, "=" with its recording, digit styles, table rows and their recordings,
 // judging typed answers, counters and the ways between the screens.

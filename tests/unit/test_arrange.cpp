@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrange lesson: the picture series, the reversed step buttons, number keys, and
 // pictures or narrations that are missing.
 #include "LessonTestHelpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The games chooser: its four pictures, the highlight under the pointer, the hand-over to a
 // game (game loaded first, chooser unloaded second), and the way back to the menu.
 #include "LessonTestHelpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock lesson and the clock test: hands drawn from the time of day and from the two
 // boxes, spinners, example clocks, and the picture quiz that goes back to the lesson.
 #include "LessonTestHelpers.h"

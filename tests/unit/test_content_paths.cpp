@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Content paths with backslashes, matched without regard to case, never leaving the root.
 #include "shell/content/ContentPaths.h"
 #include "shell/screens/Globals.h"

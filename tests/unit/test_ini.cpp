@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI lookup behind the content's data files.
 #include "shell/content/ContentPaths.h"
 #include "shell/content/Cp1256.h"

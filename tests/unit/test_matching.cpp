@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word-to-picture matching (the general game and the family test): filling after the two
 // independent shuffles, the drop rules, the single verdict on the third placement, and
 // the generator's fixed sequence that these screens do not reseed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The months lesson: the twelve labels per calendar, the sound of each label, the
 // calendar buttons, the highlight and missing month files.
 #include "LessonTestHelpers.h"

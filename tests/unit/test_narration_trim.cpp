@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content builder's narration: a word is heard as soon as its sound starts.
 #include "Audio.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading numbers out of texts and writing them back.
 #include "shell/content/NumberText.h"
 

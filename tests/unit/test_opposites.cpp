@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opposites test of the words lesson: layout, filling, judging by text, the word that
 // is not an answer, and the way back to the lesson.
 #include "LessonTestHelpers.h"

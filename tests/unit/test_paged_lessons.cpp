@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paged lessons (prayer steps, computer parts, picture dictionary): paging without
 // wrap-around, narration cut off at each step, item counts read as numbers, and what each
 // screen adds: the prayer topics, the computer's own recorder state, the dictionary's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures from untrusted content: a pixel limit for each picture, one budget for all of
 // them together, and one shared cache.
 #include "shell/content/Picture.h"

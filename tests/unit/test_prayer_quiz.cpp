@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prayer quiz: question text and picture changing in place, the answers hidden and
 // shown around each question, judging by the tag, and pictures in every format the
 // picture loader reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz cycle shared by the bank quizzes: bank order, skipping, counting with verdict
 // sounds, the number of questions, the answer rotation, leaving and the way back.
 #include "LessonTestHelpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared pseudo-random generator and the process-wide variables.
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"

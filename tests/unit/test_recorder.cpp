@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice recorder the lesson screens carry: "ButRecord", "ButSound", the blinking
 // microphone, the one shared recording file, and failures that stay inside the device.
 #include "support/TestPlatform.h"

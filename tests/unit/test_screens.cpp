@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen lifecycle: loading, unloading, handing over, modal display, late handlers,
 // run-time array elements and timers.
 #include "support/TestPlatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes lesson and test: the shape-to-recording table, names shown by pointing and
 // spoken by pressing, and the test's judging and counting.
 #include "LessonTestHelpers.h"

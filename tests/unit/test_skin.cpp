@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin files: parsing, what a broken or missing skin gives, hit testing, and the pointer
 // highlight of label arrays.
 #include "support/TestPlatform.h"

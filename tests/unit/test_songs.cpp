@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The songs screen against a fake Flash player: paging, bounds, titles and movie paths.
 #include "lessons/Frm_Set.h"
 #include "platform/FlashPlayer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound headers from untrusted content: lengths from the data present, capped, absurd
 // rates and sounds beyond the memory budget refused alike by the player, the silent device
 // and the content checker; the fake device's log stays bounded.

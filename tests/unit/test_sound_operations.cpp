@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PlayAfterCurrent, PlaySound and StopSound on the fake device and the virtual clock.
 #include "support/TestPlatform.h"
 #include "qt_printers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spelling game on both of its screens: layout, hiding letters, drops, judging the
 // whole word, the pause after a verdict and the ways back.
 #include "LessonTestHelpers.h"

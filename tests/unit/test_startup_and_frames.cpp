@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up (content root, program folder, single instance), the splash, the intro film,
 // help, exit and the main menu.
 #include "support/TestPlatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widget models the typed-input and drawing screens rely on: spinners, text boxes with
 // keyboard focus, and picture-box strokes; and the stage delivering keys and clicks to them.
 #include "support/TestPlatform.h"

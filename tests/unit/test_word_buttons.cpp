@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directions, family and seasons lessons: each item button's word and sound, the
 // introduction and styling, quick presses, the ways out and missing data files.
 #include "LessonTestHelpers.h"

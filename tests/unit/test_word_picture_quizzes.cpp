@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quizzes that pair words with one picture or three: the picture-and-words rows of the
 // three-word family (the three-word game, the seasons and directions tests) and the
 // three-picture game. Filling after each of the three rotations, judging by tags, the

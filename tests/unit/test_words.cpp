@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words lesson: pairs from Data\Words.Ved, paging without wrap-around, the sound of
 // each word, the highlight, and data files without pairs.
 #include "LessonTestHelpers.h"

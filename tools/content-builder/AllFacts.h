@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every screen's facts record, for the skins that the builder draws for them.
 #include "arithmetic/ArithmeticTestFacts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Arabic number words for the narration of the arithmetic lessons, and the texts of the
 // exercises ("ثلاثة زائد أربعة يساوي سبعة").

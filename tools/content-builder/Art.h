@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sample course's illustrations: simple, colourful vector drawings of the things the
 // lessons name (animals, fruit, objects, people, places), drawn with QPainter on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound for the sample course: WAV files in the mixed formats older content has, tunes
 // synthesised in code, and narration spoken by espeak-ng (run two at a time).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps that write the sample course. Each step writes its files into the tree and
 // queues its narration; main() runs the queued speech at the end, two voices at a time.

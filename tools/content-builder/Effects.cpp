@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects (Data\soundeffect) and the design pictures the content tree carries.
 #include "Builder.h"
 #include "shell/design/DesignArt.h"

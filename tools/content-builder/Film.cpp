@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The introduction film Data\INTRO.avi: a ten-second animated title with music, encoded
 // by ffmpeg as MPEG-4 part 2 (XVID tag) with IMA ADPCM sound, which old players read too.
 #include "Art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small GIF89a writer: one shared 256-colour palette chosen by popularity, LZW-coded
 // frames, and a looping animation when there is more than one frame. Deterministic.

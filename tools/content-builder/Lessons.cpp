@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson steps: data files, pictures and narration of every lesson screen.
 #include "Arabic.h"
 #include "Art.h"

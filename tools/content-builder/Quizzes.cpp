@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question banks of the twelve quiz screens and the pictures their questions name.
 #include "Art.h"
 #include "Builder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 32 skins: each screen's background artwork (with light panels where its widgets go),
 // its outline and its named buttons with normal, hover and pressed pictures.
 #include "Arabic.h"

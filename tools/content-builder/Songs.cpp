@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The songs of Data\Set: small Flash movies of moving shapes over a children's tune.
 #include "Art.h"
 #include "Builder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data tables of the sample course (data/*.tsv, UTF-8): one record a line, fields
 // separated by tabs, '#' starts a comment line.

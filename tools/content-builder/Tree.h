@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes files into the content tree by their content paths ("Data\SOUND\Hega\1.wav").
 // Every real folder is created once, with the first spelling that names it; later paths

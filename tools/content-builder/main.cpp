@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // content-builder --data <tables folder> --out <.../Arabic>: writes the whole sample
 // course. Deterministic: the same tables and tools give the same files.
 #include "Builder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // icon-render SVG SIZE OUT.png: draws the application icon at one size for the icon theme.
 #include <QGuiApplication>
 #include <QImage>

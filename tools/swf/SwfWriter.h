@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes small Flash movies (SWF) for the sample songs and for tests: coloured vector
 // shapes moving over a few seconds, with a sound track streamed frame by frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoded audio held in memory: interleaved signed 16-bit samples, ready for a sink.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // libsndfile, loaded when the first sound is decoded or written rather than with the
 // program: with its codec libraries it is nine shared objects that the first picture does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a sound file (any WAV encoding libsndfile knows: PCM 8/16/24/32 bit, float,
 // IMA and MS ADPCM, mu-law, A-law, ...) into 16-bit PCM in memory.

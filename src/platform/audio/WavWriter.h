@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes 16-bit PCM as a WAV file. The file appears complete or not at all: a failed
 // write leaves an older file at the path untouched.

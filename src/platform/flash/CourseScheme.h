@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Serves the player's page, Ruffle's files and the movie's folder under one origin,
 // course://app/, and nothing else: the page never touches the file system or the network.

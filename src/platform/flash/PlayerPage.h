@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's page: stays on its own URL, opens no windows, and turns what the page
 // reports into log lines instead of anything on screen.

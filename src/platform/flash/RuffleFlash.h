@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The songs' Flash player: Ruffle (a Flash emulator in WebAssembly) inside a web view.
 #include "platform/FlashPlayer.h"

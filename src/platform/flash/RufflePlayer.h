@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FlashPlayer on Ruffle: one web view, one page, one Ruffle instance at a time.
 #include "platform/FlashPlayer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // arabic-course-songs: the songs' player in a process of its own. The course starts it when
 // the songs screen opens and ends it when the screen goes, so the web engine (its libraries,
 // its threads and its memory) never lives in the course's own process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a Flash movie's header and tag stream, and rewrites it to stop on its last frame
 // (the player has no loop switch of its own).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The web engine's shared parts, made when the first player is made and kept until the
 // program ends: an off-the-record profile, the course: scheme and the request filter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The write side of a recording: keeps what the microphone delivers, up to a limit, so
 // that a recording left running cannot eat all memory.

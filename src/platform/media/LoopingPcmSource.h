@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The read side of a playing slot: hands out the decoded samples and, when looping,
 // starts again from the beginning without a gap.

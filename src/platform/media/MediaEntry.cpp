@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media library's entry point: the program finds the real devices through it.
 #include "platform/FakeWaveRecorder.h"
 #include "platform/Logging.h"

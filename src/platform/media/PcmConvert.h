@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Format changes between what a file or a microphone delivers and what a device takes.
 #include "platform/audio/PcmSound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One stream of interleaved 16-bit samples to the sound output, written ahead from memory.
 // The sound device plays each slot through one of these; which kind depends on what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stream straight to the PulseAudio (or PipeWire) sound server. The multimedia stack's
 // sink on that server ticks on the program's main thread 50 times a second for as long as

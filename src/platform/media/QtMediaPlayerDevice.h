@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The intro film on Qt Multimedia: frames from a video sink, sound on the default
 // output. While the film loads it reports a duration ahead of its position, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stream on the multimedia stack's audio sink: the portable route.
 #include "platform/media/PcmOutput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound device on real audio output: every slot decodes its file into memory and
 // plays it through an output stream of its own, so the three slots sound together

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The voice recorder on the real default input: captures 16-bit audio into memory from
 // record() until save() writes it out as a WAV file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The content checker behind `arabic-course --check-content [DIR]`: lists every file that
 // any screen can request (from the screens' own declarations, ContentNeeds.h), says whether

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each screen may request from the content tree, declared by the screen itself so
 // the content checker (`--check-content`) stays true as screens are added.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Folder shell/content: the content tree: paths and their resolution, INI files, code page
 // 1256, number texts, pictures, what screens need and the checker.

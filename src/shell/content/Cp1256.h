@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding of the Arabic Windows code page 1256, in which the content's INI files are
 // written. A fixed table of the 128 upper code points (all of them are assigned); a unit

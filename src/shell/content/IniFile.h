@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The INI lookup behind every data file of the content tree, with the behaviour of the
 // Windows profile reader the content was written for (see IniFile.cpp for the rules).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading numbers out of texts (labels, typed answers, INI values) the one way the
 // course does it everywhere.

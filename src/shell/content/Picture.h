@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture loaded from the content tree (BMP, GIF, JPG, PNG): one or more frames, with
 // the delays of an animated GIF. Shared between widgets; never changes once loaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own design pictures, drawn in code: the recorder's microphone, the help and
 // goodbye pictures, the main menu's assistant, the slideshow toggle, the games chooser's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Folder shell/design: the program's own design pictures, drawn in code.
 //

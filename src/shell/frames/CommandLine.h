@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line. The tools that open no window (--help, --version, --ini-get,
 // --check-content) run before any GUI object exists, so they work in a terminal with no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facts of the screens that frame the main menu: start, splash, intro film, exit and help.
 // Each shows one file of the content tree (`picture`) and draws its own when it is missing.

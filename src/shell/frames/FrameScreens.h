@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Folder shell/frames: the shell's own screens: start-up, splash, intro film, exit, help and
 // the main menu.

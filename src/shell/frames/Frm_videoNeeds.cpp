@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Frm_video may request from the content tree (see ContentNeeds.h).
 #include "shell/content/ContentCheck.h"
 #include "shell/frames/FrameFacts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Frm_Main`: the hub. One skin button per destination, an animation that replays every
 // minute and an assistant that opens the help.

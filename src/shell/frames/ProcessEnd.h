@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every way out of the program does last: the exit screen, quitting, a script's
 // `quit`, a signal to stop, the display going away. The child's recording is deleted and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a second copy of the course from running for the same user. The lock is a file
 // in the user's private folder held with an advisory lock: the system lets go of it when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `frm_start`: the first screen. It keeps a second copy from running, fixes the content
 // root and hands over to the splash. Its window is never shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every event delivered to screen code runs inside an EventScope. Widgets of a screen that
 // is unloaded while its own handler is still running (a tick that leaves the screen, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process-wide variables shared between screens. Plain values on the UI thread.
 #include "shell/screens/SharedRandom.h"

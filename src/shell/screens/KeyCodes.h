@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key codes the screens compare with (Escape 27, Enter 13, digits 48-57...).
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Leaving a lesson or a quiz: the leaving sound, then the screen to go back to.
 #include <QString>

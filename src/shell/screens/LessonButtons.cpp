@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/screens/LessonButtons.h"
 
 #include "shell/screens/Leaving.h"

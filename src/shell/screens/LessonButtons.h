@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four buttons every recorder lesson answers the same way: "ButTest" opens its test,
 // "ButExit" goes back to the main menu with the leaving sound, "ButRecord" and "ButSound"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen instances and the way from one screen to the next: show, show modally, load
 // without showing, unload. Exactly one learner-facing screen is on display: the last one

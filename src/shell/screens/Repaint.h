@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen code changes widget models; whoever draws them (the stage) is told here.
 #include <functional>

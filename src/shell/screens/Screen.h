@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Folder shell/screens: screens and their facts, widgets, navigation, event scopes, the shared
 // globals and random numbers, leaving and the lesson buttons.

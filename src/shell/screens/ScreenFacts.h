@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One record of facts per screen (skin, buttons, bank, prompt, folders, widget places),
 // kept in `<Screen>Facts.h` beside the screen. The screen's code, its content-needs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single pseudo-random generator behind every random choice of the course.
 #include <QtGlobal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Widget models: what the screens' logic reads and writes. The stage draws them and turns
 // pointer and key input into their events; tests and the script driver use them directly.

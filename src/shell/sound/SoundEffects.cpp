@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/sound/SoundEffects.h"
 
 #include "shell/sound/frm_sndeffectFacts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Folder shell/sound: the sound operations and their log, and the voice recorder.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every sound request the shell makes, kept for the script driver's `dump`.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The voice recorder that every lesson screen carries: "ButRecord" starts a recording
 // into the one shared recording file, "ButSound" stops it, saves it and plays it back;

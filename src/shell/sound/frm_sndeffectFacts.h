@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facts of `frm_sndeffect`, the hidden host of the sound player: the background loop
 // and the sounds every screen shares.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Skins decoded before they are needed: once a screen is on display, the skins of the
 // screens one press away are decoded in idle time into the shared skin cache, so that a

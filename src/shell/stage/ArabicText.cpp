@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/stage/ArabicText.h"
 
 #include "shell/screens/Widget.h"

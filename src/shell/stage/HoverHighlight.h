@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Highlighting the label under the pointer: the label the pointer is over turns yellow,
 // the one that was yellow takes a rest colour.

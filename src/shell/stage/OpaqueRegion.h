@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The region of a picture's pixels that are at least half opaque: a skin outline's shape.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A skin picture that is decoded when it is first shown: a button's hover and pressed
 // artwork and an animation's later frames, which the first paint of a screen does not need.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen shows, as its models say it: enough to tell which parts of the stage a
 // handler changed, so that the stage repaints those and leaves the rest alone. A timer

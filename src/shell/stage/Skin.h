@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The skin widget (`Skin1`) of a loaded screen: the skin document it wears, the element
 // that outlines the window, the animation that plays and the pointer's state over its

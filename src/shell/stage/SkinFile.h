@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Parsing of the course's skin files (format: docs/skin-format.md).
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Folder shell/stage: the window, its painter, skin files and skin state, hover highlights and
 // Arabic text styling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws one screen's skin and widget models in design pixels (800 x 600).
 #include <QPainter>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the clock and arithmetic screens on the sample course and checks the dumps.
 
 usage: check_walk.py PROGRAM CONTENT SCRIPT_DIR [SHOT_DIR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the audio tests: sound files made on the spot and waits that run the Qt
 // event loop (so sinks, timers and the film keep going while a test waits).

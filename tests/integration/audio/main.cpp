@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio tests need a full application: sinks, the film and its video widget live on
 // the Qt event loop.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the audio test binary in a sealed sound environment:
 #   server: a private PulseAudio with a null sink "nullsink" and a source "mic" that
 #           records what the sink plays (its process id in COURSE_TEST_PULSE_PID);

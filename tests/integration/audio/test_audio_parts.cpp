@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces under the sound device and the recorder, with no sound server involved.
 #include "AudioTestSupport.h"
 

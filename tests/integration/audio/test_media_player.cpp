@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro film's player: a short film plays to its end, handing out its pictures; a
 // missing film reports 0 and 0.
 // COURSE_TEST_FILM names a film made by the test script (absent when ffmpeg is missing).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice recorder on the private sound server's recordable source, and without one.
 #include "AudioTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound device on a real (private, null-sink) sound server, and on a machine with no
 // sound server at all.
 #include "AudioTestSupport.h"

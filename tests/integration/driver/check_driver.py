@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs arabic-course with driver scripts and checks what it dumped, drew and did.
 
 usage: check_driver.py CASE PROGRAM MINI_TREE SCRIPT_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the real songs player in a window: writes movies, waits for the page, grabs
 // pictures of the movie area and reads what the page reports.

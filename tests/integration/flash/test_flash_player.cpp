@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The songs player with the real web engine and Ruffle, in a window on a (virtual) screen.
 #include "FlashHarness.h"
 #include "WebEngineHost.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the songs' file server hands a movie from its folder: case ignored, nothing
 // outside the folder, not even through a link.
 #include "CourseScheme.h"

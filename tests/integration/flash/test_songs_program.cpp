@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The songs' player program as the course runs it: started for an area of the course's
 // window, the song shown there and heard, and gone with every process it started (the web
 // engine's too) when the player goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's reading of movies and its play-once rewrite.
 #include "SwfMovie.h"
 #include "SwfWriter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SWF writer's output read back field by field, independently of the player's reader.
 #include "SwfWriter.h"
 

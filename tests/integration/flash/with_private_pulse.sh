@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command beside a sound server of its own, whose only card is a silent sink;
 # FLASH_TEST_MONITOR names the source that hears what is played. Without pulseaudio
 # the command runs as it is.

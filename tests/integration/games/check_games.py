@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the games chooser and the four general games on the sample course and checks the dumps.
 
 usage: check_games.py PROGRAM CONTENT SCRIPT_DIR [SHOT_DIR]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Opens every screen of the program on a content tree made hostile, and checks that the
 program stays within its memory, ends normally and opens nothing outside the tree.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the alphabet lesson and its spelling test with driver scripts and checks the dumps.
 
 usage: check_lessons.py PROGRAM FIXTURE_TREE SCRIPT_DIR [SHOT_DIR]

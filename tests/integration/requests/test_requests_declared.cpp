@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks every built screen on the sample course (load, every skin element it names, every
 // widget click, time for its sounds and timers) and checks that each content path it asks
 // for is one that a loaded screen declares for the content checker.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the shapes and arrange lessons and their tests on the sample course and checks the dumps.
 
 usage: check_walk.py PROGRAM SAMPLE_COURSE [SHOT_DIR]

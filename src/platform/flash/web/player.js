@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page side of the songs' player: one Ruffle instance at a time, driven from C++.
 "use strict";
 
