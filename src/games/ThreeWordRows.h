@@ -92,7 +92,7 @@ inline const ThreeWordRow kThreeWordRows[] = {
        .places = cyclePlaces({300, 3315, 2565, 1065}, {3360, 6030, 795, 540}, {3360, 7140, 795, 540}) +
                  places(QStringLiteral("labelword"), {{420, 990, 3090, 1035}, {4440, 1005, 3090, 1035}, {8400, 960, 3090, 1035}}) +
                  place(QStringLiteral("Picture1"), {7305, 4635, 2280, 1725})},
-      QStringLiteral("كم الساعة الأن")},
+      QStringLiteral("كم الساعة الآن")}, // "الآن" spelt right: the course teaches spelling
      ThreeWordRow::ClockByNumber, 18, 0},
 };
 

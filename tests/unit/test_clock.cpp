@@ -264,7 +264,7 @@ TEST_F(ClockQuizTest, PicturesByNumberAnswersInCyclicOrderAndBackToTheLesson)
 {
     Frm_TestTime& s = open();
     EXPECT_EQ(s.skin().file.section('\\', -1), "Testtime.skn");
-    EXPECT_EQ(s.w("FXLabel1").caption(), "كم الساعة الأن");
+    EXPECT_EQ(s.w("FXLabel1").caption(), "كم الساعة الآن");
     EXPECT_EQ(pictureFile(s.w("Picture1")), "1.jpg");
     const QStringList first = times(s);
     EXPECT_TRUE(first == QStringList({"3:00", "4:00", "5:00"}) || first == QStringList({"4:00", "5:00", "3:00"}) ||
