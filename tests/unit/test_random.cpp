@@ -150,9 +150,9 @@ TEST_F(SharedRandomTest, ReseedRandomReadsTheSchedulerClock)
     EXPECT_EQ(viaPlatform, reference.next());
 }
 
-TEST_F(SharedRandomTest, ReseedRandomWithoutSchedulerUsesTheTimeOfDay)
+TEST_F(SharedRandomTest, ReseedRandomOnTheProcessClockUsesTheTimeOfDay)
 {
-    platform().scheduler = nullptr;
+    platform().scheduler = &ProcessScheduler();
     ReseedRandom();
     const double r = NextRandom();
     EXPECT_GE(r, 0.0);
