@@ -47,7 +47,11 @@ def run_script(program, content, script, folder, screen="Frm_Main"):
     return load
 
 
-def check_shot(path, box=(0.0, 0.0, 1.0, 1.0), least=16, unlike=None):
+# The upper half of a screen: where every walked screen has its title, pictures or letters.
+UPPER_HALF = (0.0, 0.0, 1.0, 0.5)
+
+
+def check_shot(path, box=UPPER_HALF, least=64, unlike=None):
     """A screenshot that shows the screen: inside `box` (left, top, right, bottom as
     fractions of the picture), where its own art or text must be, there are at least `least`
     different colours, and the box differs from the same box of the shot `unlike` (the
@@ -70,3 +74,21 @@ def check_shot(path, box=(0.0, 0.0, 1.0, 1.0), least=16, unlike=None):
                                  f"({len(colours)} colours in {box})")
     if unlike:
         check(pixels != region(unlike), f"{os.path.basename(path)} shows the same as {os.path.basename(unlike)} in {box}")
+
+
+class Shots:
+    """A walk's screenshots in the order they were taken: each one is checked (check_shot,
+    unlike the one before it), then moved to `keep` when given, or renamed to `as_name`."""
+
+    def __init__(self, keep=None):
+        self.keep = keep
+        self.previous = None
+
+    def take(self, path, as_name=None):
+        import os
+        check_shot(path, unlike=self.previous)
+        folder = self.keep or os.path.dirname(path)
+        os.makedirs(folder, exist_ok=True)
+        kept = os.path.join(folder, as_name or os.path.basename(path))
+        os.replace(path, kept)
+        self.previous = kept
