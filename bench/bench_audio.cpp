@@ -58,14 +58,10 @@ void runLoopFor(int ms)
     loop.exec();
 }
 
-void start(QtSoundDevice& d, qint16 slot, const QString& path, bool loop)
+void start(QtSoundDevice& d, SoundDevice::Slot slot, const QString& path, bool loop)
 {
-    d.selectSlot(slot);
-    d.action(SoundDevice::Stop);
-    d.setLoop(loop);
-    d.setFileName(path);
-    d.action(SoundDevice::Open);
-    d.action(SoundDevice::Play);
+    d.stop(slot);
+    d.start(slot, path, loop);
 }
 
 // CPU share of one core used while the event loop waits for the narration slot to end.
@@ -80,7 +76,7 @@ double cpuWhileWaiting(QtSoundDevice& d, const QString& narration)
         if (slot == SoundDevice::Narration && !busy)
             loop.quit();
     });
-    if (d.busyStatus())
+    if (d.busy(SoundDevice::Narration))
         loop.exec();
     return (cpuSeconds() - cpu0) / (double(wall.elapsed()) / 1000.0) * 100.0;
 }
@@ -101,39 +97,33 @@ int main(int argc, char** argv)
     }
 
     QtSoundDevice device;
-    device.setOutput(2);
-    device.action(SoundDevice::Initialise);
-    if (device.readyStatus() != 0) {
+    if (!device.initialise()) {
         std::printf("no audio output device: nothing to measure\n");
         return 0;
     }
 
-    // 1. Start latency: action(3) until the first samples are handed to the output.
+    // 1. Start latency: start() (decoding included) until the first samples are handed to
+    // the output.
     std::vector<double> latencies;
     for (int i = 0; i < 20; ++i) {
-        device.selectSlot(SoundDevice::Narration);
-        device.action(SoundDevice::Stop);
-        device.setLoop(false);
-        device.setFileName(shortFile);
-        device.action(SoundDevice::Open);
+        device.stop(SoundDevice::Narration);
         QElapsedTimer t;
         double ms = -1;
         auto c = QObject::connect(&device, &QtSoundDevice::started, [&](qint16) {
             ms = double(t.nsecsElapsed()) / 1e6;
         });
         t.start();
-        device.action(SoundDevice::Play);
-        if (ms < 0) // not handed over inside play(): wait for it
+        device.start(SoundDevice::Narration, shortFile, false);
+        if (ms < 0) // not handed over inside start(): wait for it
             while (ms < 0 && t.elapsed() < 2000)
                 runLoopFor(1);
         QObject::disconnect(c);
         latencies.push_back(ms);
         runLoopFor(100);
     }
-    device.selectSlot(SoundDevice::Narration);
-    device.action(SoundDevice::Stop);
+    device.stop(SoundDevice::Narration);
     std::sort(latencies.begin(), latencies.end());
-    std::printf("play -> first samples to output: median %.2f ms, min %.2f ms, max %.2f ms (20 runs)\n",
+    std::printf("start -> first samples to output: median %.2f ms, min %.2f ms, max %.2f ms (20 runs)\n",
                 latencies[latencies.size() / 2], latencies.front(), latencies.back());
 
     // 2. Idle CPU: nothing plays, the event loop runs for 5 s.

@@ -45,7 +45,7 @@ void Frm_elsla::onSkinPress(const QString& element)
 {
     if (element == QLatin1String("ButTest")) {
         if (!Navigator::hasFactory(kTest)) {
-            qCInfo(lcScreen) << kTest << "is not part of this program yet";
+            qCCritical(lcScreen) << "no screen" << kTest << "in this program: the lesson stays";
             return;
         }
         StopSound();

@@ -15,13 +15,10 @@ public:
     using Factory = std::function<std::unique_ptr<SoundDevice>()>;
     DeferredSoundDevice(Factory make, Factory standIn) : make_(std::move(make)), standIn_(std::move(standIn)) {}
 
-    void setOutput(int value) override { device().setOutput(value); }
-    void selectSlot(qint16 slot) override { device().selectSlot(slot); }
-    void action(int value) override { device().action(value); }
-    void setLoop(bool loop) override { device().setLoop(loop); }
-    void setFileName(const QString& path) override { device().setFileName(path); }
-    qint16 readyStatus() const override { return device().readyStatus(); }
-    qint16 busyStatus() const override { return device().busyStatus(); }
+    bool initialise() override { return device().initialise(); }
+    void start(Slot slot, const QString& path, bool loop) override { device().start(slot, path, loop); }
+    void stop(Slot slot) override { device().stop(slot); }
+    bool busy(Slot slot) const override { return device().busy(slot); }
     void shutdown() override
     {
         if (device_)

@@ -12,34 +12,13 @@ void FakeSoundDevice::log(const QString& call)
     calls << call;
 }
 
-FakeSoundDevice::Slot* FakeSoundDevice::current()
+bool FakeSoundDevice::initialise()
 {
-    if (selected_ < 1 || selected_ > 3)
-        return nullptr;
-    return &slots_[selected_];
+    log(QStringLiteral("initialise"));
+    return !noDevice;
 }
 
-void FakeSoundDevice::setOutput(int value) { log(QStringLiteral("output %1").arg(value)); }
-
-void FakeSoundDevice::selectSlot(qint16 slot)
-{
-    selected_ = slot;
-    log(QStringLiteral("slot %1").arg(slot));
-}
-
-void FakeSoundDevice::setLoop(bool loop)
-{
-    if (Slot* s = current())
-        s->loop = loop;
-}
-
-void FakeSoundDevice::setFileName(const QString& path)
-{
-    if (Slot* s = current())
-        s->file = path;
-}
-
-void FakeSoundDevice::stop(Slot& s)
+void FakeSoundDevice::silence(Playing& s)
 {
     if (s.endTimer)
         scheduler_.cancel(s.endTimer);
@@ -47,47 +26,36 @@ void FakeSoundDevice::stop(Slot& s)
     s.startedAt = -1;
 }
 
-void FakeSoundDevice::action(int value)
+void FakeSoundDevice::start(Slot slot, const QString& path, bool loop)
 {
-    Slot* s = current();
-    switch (value) {
-    case Initialise:
-        log(QStringLiteral("initialise"));
+    log(QStringLiteral("start %1 %2").arg(int(slot)).arg(path));
+    if (slot < Music || slot > Recording)
         return;
-    case Open:
-        log(QStringLiteral("open %1").arg(s ? s->file : QString()));
-        if (s) {
-            stop(*s);
-            const auto ms = noDevice ? std::nullopt : soundDurationMs(s->file);
-            s->opened = ms ? s->file : QString();
-            s->durationMs = ms.value_or(0);
-            s->openedLoop = s->loop;
-        }
+    Playing& s = slots_[slot];
+    silence(s);
+    const auto ms = noDevice ? std::nullopt : soundDurationMs(path);
+    s.opened = ms ? path : QString();
+    s.durationMs = ms.value_or(0);
+    s.loop = loop;
+    if (s.opened.isEmpty() || s.durationMs <= 0)
         return;
-    case Play:
-        log(QStringLiteral("play"));
-        if (s && !s->opened.isEmpty() && s->durationMs > 0) {
-            stop(*s);
-            s->startedAt = scheduler_.nowMs();
-            if (!s->openedLoop) {
-                // A timer at the end moves a virtual clock there and wakes a real wait.
-                Slot* slot = s;
-                s->endTimer = scheduler_.startOnce(int(s->durationMs), [this, slot] {
-                    slot->endTimer = 0;
-                    slot->startedAt = -1;
-                    scheduler_.wake();
-                });
-            }
-        }
-        return;
-    case Stop:
-        log(QStringLiteral("stop"));
-        if (s)
-            stop(*s);
-        return;
-    default:
-        log(QStringLiteral("action %1").arg(value));
+    s.startedAt = scheduler_.nowMs();
+    if (!s.loop) {
+        // A timer at the end moves a virtual clock there and wakes a real wait.
+        Playing* playing = &s;
+        s.endTimer = scheduler_.startOnce(int(s.durationMs), [this, playing] {
+            playing->endTimer = 0;
+            playing->startedAt = -1;
+            scheduler_.wake();
+        });
     }
+}
+
+void FakeSoundDevice::stop(Slot slot)
+{
+    log(QStringLiteral("stop %1").arg(int(slot)));
+    if (slot >= Music && slot <= Recording)
+        silence(slots_[slot]);
 }
 
 bool FakeSoundDevice::busy(int slot) const
@@ -97,16 +65,14 @@ bool FakeSoundDevice::busy(int slot) const
     return slots_[slot].startedAt >= 0;
 }
 
-qint16 FakeSoundDevice::busyStatus() const { return busy(selected_) ? 1 : 0; }
-
 QString FakeSoundDevice::playing(int slot) const { return busy(slot) ? slots_[slot].opened : QString(); }
 
 qint64 FakeSoundDevice::endsAt(int slot) const
 {
     if (!busy(slot))
         return 0;
-    const Slot& s = slots_[slot];
-    return s.openedLoop ? -1 : s.startedAt + s.durationMs;
+    const Playing& s = slots_[slot];
+    return s.loop ? -1 : s.startedAt + s.durationMs;
 }
 
 } // namespace course

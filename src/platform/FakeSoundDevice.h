@@ -15,17 +15,14 @@ class FakeSoundDevice : public SoundDevice {
 public:
     explicit FakeSoundDevice(Scheduler& scheduler) : scheduler_(scheduler) {}
 
-    void setOutput(int value) override;
-    void selectSlot(qint16 slot) override;
-    void action(int value) override;
-    void setLoop(bool loop) override;
-    void setFileName(const QString& path) override;
-    qint16 readyStatus() const override { return noDevice ? 1 : 0; }
-    qint16 busyStatus() const override;
+    bool initialise() override;
+    void start(Slot slot, const QString& path, bool loop) override;
+    void stop(Slot slot) override;
+    bool busy(Slot slot) const override { return busy(int(slot)); }
 
     // Test controls and observations.
     bool noDevice = false;
-    QStringList calls;                 // "slot 2", "open /x/1.wav", "play", "stop"...
+    QStringList calls;                 // "initialise", "start 2 /x/1.wav", "stop 2"...
     // The log keeps the latest calls only: a long tour must not grow it without end.
     static constexpr qsizetype kMaxCalls = 4096;
     QString playing(int slot) const;   // file playing on a slot, "" when silent
@@ -33,20 +30,18 @@ public:
     qint64 endsAt(int slot) const;     // scheduler time the slot's sound ends (-1: loops)
 
 private:
-    struct Slot {
-        QString file, opened;
+    struct Playing {
+        QString opened;
         qint64 durationMs = 0;
-        bool loop = false, openedLoop = false;
+        bool loop = false;
         qint64 startedAt = -1;
         TimerId endTimer = 0;
     };
-    Slot* current();
     void log(const QString& call);
-    void stop(Slot& s);
+    void silence(Playing& s);
 
     Scheduler& scheduler_;
-    qint16 selected_ = 0;
-    std::array<Slot, 4> slots_;
+    std::array<Playing, 4> slots_;
 };
 
 } // namespace course

@@ -6,46 +6,42 @@
 
 namespace course {
 
-bool FakeWaveRecorder::open(const QString& path)
+bool FakeWaveRecorder::start(const QString& path)
 {
-    calls.push_back(QStringLiteral("open ") + path);
-    m_recording = false;
-    m_open = !path.isEmpty();
-    m_path = m_open ? path : QString();
-    return m_open;
+    calls.push_back(QStringLiteral("start ") + path);
+    m_path = path;
+    m_recording = !path.isEmpty() && !noMicrophone;
+    return m_recording;
 }
 
-bool FakeWaveRecorder::record()
+bool FakeWaveRecorder::stopAndSave()
 {
-    calls.push_back(QStringLiteral("record"));
-    if (!m_open || noMicrophone)
+    calls.push_back(QStringLiteral("stopAndSave"));
+    const bool wasRecording = m_recording;
+    const QString path = m_path;
+    end();
+    if (!wasRecording)
         return false;
-    m_recording = true;
-    return true;
-}
-
-bool FakeWaveRecorder::save()
-{
-    calls.push_back(QStringLiteral("save"));
-    if (!m_open || !m_recording)
-        return false;
-    m_recording = false;
     PcmSound silence;
     silence.sampleRate = 8000;
     silence.channels = 1;
     silence.samples = QByteArray(800 * 2, '\0'); // 0.1 s
     QString why;
-    if (!writeWav16(m_path, silence, &why)) {
-        qCWarning(lcSound) << "cannot save the recording to" << m_path << ":" << why;
+    if (!writeWav16(path, silence, &why)) {
+        qCWarning(lcSound) << "cannot save the recording to" << path << ":" << why;
         return false;
     }
     return true;
 }
 
-void FakeWaveRecorder::close()
+void FakeWaveRecorder::discard()
 {
-    calls.push_back(QStringLiteral("close"));
-    m_open = false;
+    calls.push_back(QStringLiteral("discard"));
+    end();
+}
+
+void FakeWaveRecorder::end()
+{
     m_recording = false;
     m_path.clear();
 }

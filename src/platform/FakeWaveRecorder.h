@@ -11,20 +11,19 @@ namespace course {
 
 class FakeWaveRecorder : public WaveRecorder {
 public:
-    bool open(const QString& path) override;
-    bool record() override;
-    bool save() override;
-    void close() override;
-    bool isOpen() const override { return m_open; }
-    bool isRecording() const { return m_recording; }
+    bool start(const QString& path) override;
+    bool stopAndSave() override;
+    void discard() override;
+    bool isRecording() const override { return m_recording; }
 
-    // "open <path>", "record", "save", "close", in call order.
+    // "start <path>", "stopAndSave", "discard", in call order.
     std::vector<QString> calls;
-    // Simulates a machine without a microphone: record() fails.
+    // Simulates a machine without a microphone: start() fails.
     bool noMicrophone = false;
 
 private:
-    bool m_open = false;
+    void end();
+
     bool m_recording = false;
     QString m_path;
 };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The course's sound device: three slots driven through the roles of its settings
-// (output setting, slot selector, action, loop switch, file name, ready status, busy
-// status). The shell's PlaySound / PlayAfterCurrent / StopSound talk only to this.
+// The course's sound device: three slots that sound together (music under narration and
+// under the recording's playback). The shell's PlaySound / PlayAfterCurrent / StopSound
+// talk only to this.
 #include <QString>
 #include <QtGlobal>
 
@@ -10,23 +10,21 @@ namespace course {
 
 class SoundDevice {
 public:
-    enum Action { Initialise = 1, Open = 2, Play = 3, Stop = 5 };
     enum Slot : qint16 { Music = 1, Narration = 2, Recording = 3 };
+    static constexpr Slot kSlots[] = {Music, Narration, Recording};
 
     virtual ~SoundDevice() = default;
 
-    virtual void setOutput(int value) = 0;
-    virtual void selectSlot(qint16 slot) = 0;
-    // Acts on the selected slot: 1 initialise the device, 2 open the file named by the
-    // file name, 3 play the opened file, 5 stop the slot.
-    virtual void action(int value) = 0;
-    virtual void setLoop(bool loop) = 0;
-    // A file-system path (already resolved), or "" when the content file is missing.
-    virtual void setFileName(const QString& path) = 0;
-    // Read right after initialising; > 0 means there is no usable device.
-    virtual qint16 readyStatus() const = 0;
-    // Non-zero while the selected slot plays. Never stays non-zero forever.
-    virtual qint16 busyStatus() const = 0;
+    // Prepares the output; false means there is no usable device (the course runs silent).
+    virtual bool initialise() = 0;
+    // Ends what the slot plays and plays path on it. path is a file-system path (already
+    // resolved), or "" when the content file is missing: then the slot stays silent.
+    virtual void start(Slot slot, const QString& path, bool loop) = 0;
+    // Silences the slot. Harmless when it is silent.
+    virtual void stop(Slot slot) = 0;
+    // True while the slot plays a sound that is not looping, or a looping one in its first
+    // pass. Never stays true forever.
+    virtual bool busy(Slot slot) const = 0;
     // Releases the audio output cleanly (program exit).
     virtual void shutdown() {}
 };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The wave-audio recorder behind MMControl1. The shell turns the command strings
-// ("open", "record", "Save", "close") into these calls. Every call fails quietly:
-// false means nothing happened (no microphone, unwritable folder, device not open).
+// The wave-audio recorder behind the lessons' record and play-back buttons. Every call
+// fails quietly: false means nothing happened (no microphone, unwritable folder, nothing
+// recording).
 #include <QString>
 
 namespace course {
@@ -10,15 +10,15 @@ namespace course {
 class WaveRecorder {
 public:
     virtual ~WaveRecorder() = default;
-    // Prepares a new recording for path (a file-system path); does not record yet.
-    virtual bool open(const QString& path) = 0;
-    // Starts capturing from the default input.
-    virtual bool record() = 0;
-    // Writes what was captured so far to the opened path as a WAV file.
-    virtual bool save() = 0;
-    // Stops capturing and forgets what was not saved. Harmless when not open.
-    virtual void close() = 0;
-    virtual bool isOpen() const = 0;
+    // Begins a new take for path (a file-system path), dropping any earlier one, and starts
+    // capturing from the default input. False when capturing could not start; the take is
+    // still begun when path is not empty, so a device may save it empty.
+    virtual bool start(const QString& path) = 0;
+    // Ends the take and writes what was captured to its path as a WAV file.
+    virtual bool stopAndSave() = 0;
+    // Ends the take and forgets what was not saved. Harmless when there is none.
+    virtual void discard() = 0;
+    virtual bool isRecording() const = 0;
 };
 
 } // namespace course

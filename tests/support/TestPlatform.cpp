@@ -4,6 +4,7 @@
 #include "platform/FakeWaveRecorder.h"
 #include "platform/Platform.h"
 #include "shell/content/ContentPaths.h"
+#include "shell/frames/ProcessState.h"
 #include "shell/screens/EventScope.h"
 #include "shell/screens/Globals.h"
 #include "shell/content/IniFile.h"
@@ -26,13 +27,9 @@ namespace course {
 void CourseTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
-    ResetGlobals();
-    Navigator::instance().reset();
-    SoundLog::clear();
-    clearIniCache();
+    ResetProcessState();
     sound = std::make_unique<FakeSoundDevice>(clock);
     Platform& p = platform();
-    p = Platform{};
     p.scheduler = &clock;
     p.sound = sound.get();
     p.makeRecorder = [] { return std::make_unique<FakeWaveRecorder>(); };
@@ -53,12 +50,8 @@ void CourseTest::SetUp()
 
 void CourseTest::TearDown()
 {
-    SetMissingWidgetHandler({});
-    Navigator::instance().reset();
-    EventScope::flush();
-    platform() = Platform{};
+    ResetProcessState();
     sound.reset();
-    ResetGlobals();
 }
 
 QString CourseTest::root() const { return dir.path() + QStringLiteral("/Arabic"); }

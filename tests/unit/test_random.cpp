@@ -150,9 +150,9 @@ TEST_F(SharedRandomTest, ReseedRandomReadsTheSchedulerClock)
     EXPECT_EQ(viaPlatform, reference.next());
 }
 
-TEST_F(SharedRandomTest, ReseedRandomWithoutSchedulerUsesTheTimeOfDay)
+TEST_F(SharedRandomTest, ReseedRandomOnTheProcessClockUsesTheTimeOfDay)
 {
-    platform().scheduler = nullptr;
+    platform().scheduler = &ProcessScheduler();
     ReseedRandom();
     const double r = NextRandom();
     EXPECT_GE(r, 0.0);
@@ -192,7 +192,7 @@ TEST_F(SharedRandomTest, RandomIntDigitsAreUniform)
 {
     for (bool frozen : {true, false}) {
         FrozenClock clock(50000.0);
-        platform().scheduler = frozen ? &clock : nullptr;
+        platform().scheduler = frozen ? static_cast<Scheduler*>(&clock) : &ProcessScheduler();
         constexpr int kDraws = 100000;
         std::array<int, 10> counts{};
         for (int i = 0; i < kDraws; ++i) {

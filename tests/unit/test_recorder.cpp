@@ -115,13 +115,13 @@ TEST_F(RecorderTest, RecordTwiceThenSoundMakesOneRecordingAndPlaysIt)
     EXPECT_FALSE(QFile::exists(recordingFile)); // the old one is deleted first
     advance(700);
     press(a, QStringLiteral("ButRecord")); // already recording: nothing
-    EXPECT_EQ(calls(device(a)), (QStringList{"close", "open " + recordingFile, "record"}));
+    EXPECT_EQ(calls(device(a)), (QStringList{"discard", "start " + recordingFile}));
     EXPECT_EQ(a.w(QStringLiteral("MMControl1")).deviceType, QStringLiteral("WaveAudio"));
     EXPECT_EQ(a.w(QStringLiteral("MMControl1")).fileName, recordingFile);
 
     press(a, QStringLiteral("ButSound"));
     EXPECT_EQ(RecorderState, 1);
-    EXPECT_EQ(calls(device(a)), (QStringList{"close", "open " + recordingFile, "record", "save", "close"}));
+    EXPECT_EQ(calls(device(a)), (QStringList{"discard", "start " + recordingFile, "stopAndSave"}));
     EXPECT_TRUE(QFile::exists(recordingFile));
     EXPECT_EQ(playbacks(), QStringList{recordingFile});
     EXPECT_EQ(sound->playing(3), recordingFile);

@@ -128,10 +128,7 @@ TEST_F(SoundHeadersTest, LengthsComeFromTheDataPresentAndAreCapped)
     }
 
     // On the fake device the slot is busy for the capped length, not for days.
-    sound->selectSlot(2);
-    sound->setFileName(long_);
-    sound->action(SoundDevice::Open);
-    sound->action(SoundDevice::Play);
+    sound->start(SoundDevice::Narration, long_, false);
     EXPECT_EQ(sound->endsAt(2), clock.nowMs() + kMaxSoundMs);
 }
 
@@ -176,21 +173,18 @@ TEST_F(SoundHeadersTest, SparseFilesBeyondTheBudgetAreRefusedByPlayerAndCheckerA
         EXPECT_EQ(report.contains(QStringLiteral("not a usable sound")), !c.plays) << qPrintable(report);
 
         // A narration that cannot play ends at once: nothing waits for it.
-        sound->selectSlot(2);
-        sound->setFileName(path);
-        sound->action(SoundDevice::Open);
-        sound->action(SoundDevice::Play);
+        sound->start(SoundDevice::Narration, path, false);
         EXPECT_EQ(sound->busy(2), c.plays);
-        sound->action(SoundDevice::Stop);
+        sound->stop(SoundDevice::Narration);
     }
 }
 
 TEST_F(SoundHeadersTest, TheFakeDevicesLogKeepsOnlyTheLatestCalls)
 {
     for (int i = 0; i < 3 * FakeSoundDevice::kMaxCalls; ++i)
-        sound->selectSlot(qint16(1 + i % 3));
+        sound->stop(SoundDevice::kSlots[i % 3]);
     EXPECT_LE(sound->calls.size(), FakeSoundDevice::kMaxCalls);
-    EXPECT_EQ(sound->calls.last(), QStringLiteral("slot %1").arg(1 + (3 * FakeSoundDevice::kMaxCalls - 1) % 3));
+    EXPECT_EQ(sound->calls.last(), QStringLiteral("stop %1").arg(1 + (3 * FakeSoundDevice::kMaxCalls - 1) % 3));
 }
 
 } // namespace

@@ -233,14 +233,14 @@ TEST(DeferredSoundDeviceTest, MadeAtFirstUseOrReplacedByTheStandIn)
     device.shutdown(); // nothing made yet: nothing to release, nothing made for it
     EXPECT_EQ(made + standIns, 0);
 
-    device.selectSlot(SoundDevice::Narration);
-    device.action(SoundDevice::Initialise);
-    device.setFileName(QStringLiteral("/x/1.wav"));
-    EXPECT_EQ(device.readyStatus(), 0);
+    device.stop(SoundDevice::Narration);
+    EXPECT_TRUE(device.initialise());
+    device.start(SoundDevice::Narration, QStringLiteral("/x/1.wav"), false);
+    EXPECT_FALSE(device.busy(SoundDevice::Narration));
     EXPECT_EQ(made, 1);
     EXPECT_EQ(standIns, 1);
     ASSERT_TRUE(standIn);
-    EXPECT_EQ(standIn->calls.first(), QStringLiteral("slot 2"));
+    EXPECT_EQ(standIn->calls.first(), QStringLiteral("stop 2"));
 }
 
 } // namespace

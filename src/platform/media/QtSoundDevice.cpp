@@ -79,30 +79,34 @@ QtSoundDevice::~QtSoundDevice()
     shutdown();
 }
 
-void QtSoundDevice::selectSlot(qint16 slot)
+QtSoundDevice::SlotState* QtSoundDevice::slotState(Slot slot)
 {
     if (slot >= Music && slot <= Recording)
-        m_slot = slot;
-    else
-        qCWarning(lcSound) << "no such sound slot:" << slot;
+        return &m_slots[size_t(slot - 1)];
+    qCWarning(lcSound) << "no such sound slot:" << slot;
+    return nullptr;
 }
 
-void QtSoundDevice::action(int value)
+void QtSoundDevice::start(Slot slot, const QString& path, bool loop)
 {
-    if (m_shutDown)
+    SlotState* s = slotState(slot);
+    if (m_shutDown || !s)
         return;
-    switch (value) {
-    case Initialise: initialise(); break;
-    case Open: open(current()); break;
-    case Play: play(current()); break;
-    case Stop: release(current(), false); break;
-    default: qCWarning(lcSound) << "unknown sound action:" << value;
-    }
+    open(*s, path);
+    play(*s, loop);
 }
 
-qint16 QtSoundDevice::busyStatus() const
+void QtSoundDevice::stop(Slot slot)
 {
-    return m_slots[size_t(m_slot - 1)].busy ? 1 : 0;
+    SlotState* s = slotState(slot);
+    if (m_shutDown || !s)
+        return;
+    release(*s, false);
+}
+
+bool QtSoundDevice::busy(Slot slot) const
+{
+    return slot >= Music && slot <= Recording && m_slots[size_t(slot - 1)].busy;
 }
 
 bool QtSoundDevice::isSounding(qint16 slot) const
@@ -120,38 +124,41 @@ PcmRoute QtSoundDevice::route()
     return *m_route;
 }
 
-void QtSoundDevice::initialise()
+bool QtSoundDevice::initialise()
 {
-    m_ready = PcmOutputAvailable(route()) ? 0 : 1;
-    if (m_ready)
+    if (m_shutDown)
+        return false;
+    const bool ready = PcmOutputAvailable(route());
+    if (!ready)
         qCWarning(lcSound) << "no audio output device: sounds stay silent";
+    return ready;
 }
 
-void QtSoundDevice::open(SlotState& s)
+void QtSoundDevice::open(SlotState& s, const QString& path)
 {
     release(s, false);
     s.sound = {};
-    s.file = m_fileName;
+    s.file = path;
 
     if (!PcmOutputAvailable(route()))
         return; // said once at initialise; nothing could be heard anyway
 
     QString why;
-    const auto decoded = decodeSoundFile(m_fileName, &why);
+    const auto decoded = decodeSoundFile(path, &why);
     if (!decoded) {
-        qCWarning(lcSound) << "cannot play" << m_fileName << ":" << why;
+        qCWarning(lcSound) << "cannot play" << path << ":" << why;
         return;
     }
     s.sound = fitToOutput(*decoded, route());
     if (s.sound.isEmpty())
-        qCWarning(lcSound) << "the output device takes no 16-bit format for" << m_fileName
+        qCWarning(lcSound) << "the output device takes no 16-bit format for" << path
                            << "or it would take too much memory converted";
 }
 
-void QtSoundDevice::play(SlotState& s)
+void QtSoundDevice::play(SlotState& s, bool loop)
 {
     release(s, false);
-    s.loop = m_loop;
+    s.loop = loop;
     if (s.sound.isEmpty())
         return;
 

@@ -25,13 +25,10 @@ public:
     explicit QtSoundDevice(PcmRoute route = PcmRoute::Best, QObject* parent = nullptr);
     ~QtSoundDevice() override;
 
-    void setOutput(int value) override { m_output = value; }
-    void selectSlot(qint16 slot) override;
-    void action(int value) override;
-    void setLoop(bool loop) override { m_loop = loop; }
-    void setFileName(const QString& path) override { m_fileName = path; }
-    qint16 readyStatus() const override { return m_ready; }
-    qint16 busyStatus() const override;
+    bool initialise() override;
+    void start(Slot slot, const QString& path, bool loop) override;
+    void stop(Slot slot) override;
+    bool busy(Slot slot) const override;
     void shutdown() override;
 
     // True while `slot` has output running (a looping slot sounds on after it stopped
@@ -77,13 +74,13 @@ private:
         LoopingPcmSource* source;
     };
 
-    SlotState& current() { return m_slots[size_t(m_slot - 1)]; }
+    // The slot's state; nullptr (with a warning) for a number that is no slot.
+    SlotState* slotState(Slot slot);
     qint16 indexOf(const SlotState& s) const { return qint16(&s - m_slots.data() + 1); }
 
     PcmRoute route();
-    void initialise();
-    void open(SlotState& s);
-    void play(SlotState& s);
+    void open(SlotState& s, const QString& path);
+    void play(SlotState& s, bool loop);
     void feed(SlotState& s);
     void setBusy(SlotState& s, bool busy);
     // Ends the slot's output. From inside the output's own notifications the output is
@@ -97,11 +94,6 @@ private:
     std::optional<PcmRoute> m_route; // found at the first need
     std::array<SlotState, 3> m_slots;
     std::vector<Retired> m_retired;
-    qint16 m_slot = Narration;
-    int m_output = 0;
-    bool m_loop = false;
-    QString m_fileName;
-    qint16 m_ready = 1;
     bool m_shutDown = false;
     bool m_destroying = false;
     int m_inOutputNotification = 0;

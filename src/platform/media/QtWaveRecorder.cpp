@@ -9,6 +9,7 @@
 #include <QAudioDevice>
 #include <QAudioSource>
 #include <QMediaDevices>
+#include <QScopeGuard>
 
 namespace course {
 namespace {
@@ -42,22 +43,18 @@ QtWaveRecorder::~QtWaveRecorder()
     stopCapture();
 }
 
-bool QtWaveRecorder::open(const QString& path)
+bool QtWaveRecorder::start(const QString& path)
 {
-    close();
+    discard();
     if (path.isEmpty())
         return false;
     m_path = path;
     m_open = true;
-    return true;
+    return capture();
 }
 
-bool QtWaveRecorder::record()
+bool QtWaveRecorder::capture()
 {
-    if (!m_open)
-        return false;
-    if (m_source)
-        return true; // already recording
     const QAudioDevice device = QMediaDevices::defaultAudioInput();
     if (device.isNull()) {
         qCWarning(lcSound) << "no microphone: nothing is recorded";
@@ -75,11 +72,12 @@ bool QtWaveRecorder::record()
     return true;
 }
 
-bool QtWaveRecorder::save()
+bool QtWaveRecorder::stopAndSave()
 {
     if (!m_open)
         return false;
-    stopCapture(); // a save ends the take
+    stopCapture();
+    auto end = qScopeGuard([this] { discard(); });
 
     PcmSound sound;
     sound.sampleRate = m_format.sampleRate();
@@ -99,7 +97,7 @@ bool QtWaveRecorder::save()
     return true;
 }
 
-void QtWaveRecorder::close()
+void QtWaveRecorder::discard()
 {
     stopCapture();
     m_buffer->clear();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The voice recorder on the real default input: captures 16-bit audio into memory from
-// record() until save() writes it out as a WAV file.
+// start() until stopAndSave() writes it out as a WAV file.
 #include "platform/WaveRecorder.h"
 
 #include <QAudioFormat>
@@ -19,17 +19,16 @@ public:
     explicit QtWaveRecorder(QObject* parent = nullptr);
     ~QtWaveRecorder() override;
 
-    bool open(const QString& path) override;
-    bool record() override;
-    bool save() override;
-    void close() override;
-    bool isOpen() const override { return m_open; }
-    bool isRecording() const { return m_source != nullptr; }
+    bool start(const QString& path) override;
+    bool stopAndSave() override;
+    void discard() override;
+    bool isRecording() const override { return m_source != nullptr; }
 
     // Ten minutes of speech at the preferred format; more is dropped.
     static constexpr qint64 kMaxCaptureBytes = 10LL * 60 * 22050 * 2;
 
 private:
+    bool capture();
     void stopCapture();
 
     bool m_open = false;

@@ -178,6 +178,16 @@ bool sameStamp(const CachedFile& cached, const ContentFile& file)
         && cached.inode == file.inode();
 }
 
+// The files already reported: each problem is told once per path.
+struct IniWarnings {
+    QSet<QString> tooLarge, missing;
+};
+IniWarnings& warnings()
+{
+    static IniWarnings w;
+    return w;
+}
+
 std::map<QString, CachedFile>& fileCache()
 {
     static std::map<QString, CachedFile> cache;
@@ -260,7 +270,7 @@ const CachedFile* cachedFile(const QString& path)
         return &it->second;
     }
     if (content.size() > kMaxIniFileBytes) {
-        static QSet<QString> warned;
+        QSet<QString>& warned = warnings().tooLarge;
         if (!warned.contains(path) && warned.size() < 256) {
             warned.insert(path);
             qCWarning(lcContent) << "INI file too large, not read:" << path << content.size() << "bytes";
@@ -386,6 +396,8 @@ void clearIniCache()
         w->removePaths(w->files());
 }
 
+void ForgetIniWarnings() { warnings() = {}; }
+
 namespace {
 // Resolving a content path walks the tree and canonicalises it; the screens ask for the
 // same few files over and over, so remember where each one was found. The file itself is
@@ -419,7 +431,7 @@ QString ReadIniString(const QString& section, const QString& key, const QString&
 {
     QString path = resolvedIniPath(file);
     if (path.isEmpty()) {
-        static QSet<QString> warned;
+        QSet<QString>& warned = warnings().missing;
         if (!warned.contains(file)) {
             warned.insert(file);
             qCWarning(lcContent) << "INI file not found:" << file;

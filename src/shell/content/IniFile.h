@@ -40,6 +40,8 @@ inline constexpr qint64 kMaxIniFileBytes = 2 * 1024 * 1024;
 // large file.
 const IniDocument& cachedIniDocument(const QString& fileSystemPath);
 void clearIniCache();
+// Tells every missing or too large file again, as at program start.
+void ForgetIniWarnings();
 
 // ReadIniString(section, key, file): file is a full content path (DataRoot & "Data\..."),
 // resolved through the content resolver. Anything missing gives "".

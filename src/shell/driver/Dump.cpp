@@ -102,7 +102,7 @@ QJsonObject DumpState()
                                   {"resolved", r.resolved.isEmpty() ? QJsonValue("missing") : QJsonValue(r.resolved)},
                                   {"outcome", r.outcome}, {"at", r.atMs}});
     out["sounds"] = sounds;
-    out["time"] = platform().scheduler ? platform().scheduler->nowMs() : 0;
+    out["time"] = NowMs();
     return out;
 }
 

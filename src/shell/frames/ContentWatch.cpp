@@ -66,10 +66,8 @@ void LeaveForMissingContent()
 {
     EventScope scope;
     if (SoundDevice* snd = platform().sound)
-        for (qint16 slot : {SoundDevice::Music, SoundDevice::Narration, SoundDevice::Recording}) {
-            snd->selectSlot(slot);
-            snd->action(SoundDevice::Stop);
-        }
+        for (SoundDevice::Slot slot : SoundDevice::kSlots)
+            snd->stop(slot);
     // Unloading also ends what the screens play (the film, the songs' program, timers);
     // a handler still waiting inside one of them finds its widgets parked, not gone.
     for (Screen* s : Navigator::instance().instances())

@@ -16,7 +16,6 @@ COURSE_REGISTER_SCREEN(Frm_Main);
 namespace {
 const QString kReplayTimer = QStringLiteral("Timer1");
 const QString kAssistant = QStringLiteral("AniGIF1");
-qint64 now() { return platform().scheduler ? platform().scheduler->nowMs() : 0; }
 }
 
 const std::vector<std::pair<QString, QString>>& Frm_Main::destinations() { return facts::Frm_Main.routes; }
@@ -24,7 +23,7 @@ const std::vector<std::pair<QString, QString>>& Frm_Main::destinations() { retur
 void Frm_Main::design(Design& d)
 {
     d.timer(kReplayTimer, 60000).onTick = [this] {
-        skin().startAnimation(QStringLiteral("New Animation"), now());
+        skin().startAnimation(QStringLiteral("New Animation"), NowMs());
     };
     Widget& assistant = d.add(WidgetKind::AnimatedPicture, kAssistant, -1, facts().place(kAssistant));
     assistant.tag = QStringLiteral("المساعد");
@@ -36,7 +35,7 @@ void Frm_Main::design(Design& d)
 void Frm_Main::onLoad()
 {
     ApplySkin(skin(), facts().skinFile, *this);
-    skin().startAnimation(QStringLiteral("New Animation"), now());
+    skin().startAnimation(QStringLiteral("New Animation"), NowMs());
     LoadScreen(screen<frm_sndeffect>());
 }
 

@@ -13,7 +13,7 @@ void HandOverBack(Screen& from, const QString& name)
 {
     const bool known = Navigator::hasFactory(name);
     if (!known)
-        qCWarning(lcScreen) << "no screen" << name << "in this program: going back to the main menu";
+        qCCritical(lcScreen) << "no screen" << name << "in this program: going back to the main menu";
     HandOverTo(from, known ? name : QStringLiteral("Frm_Main"));
 }
 

@@ -117,8 +117,7 @@ void Navigator::showModal(Screen& s)
     show(s);
     // The caller waits here; the stage gives input only to the screen on display.
     RequestRepaint();
-    if (platform().scheduler)
-        platform().scheduler->waitUntil([&s] { return !s.isLoaded(); });
+    platform().scheduler->waitUntil([&s] { return !s.isLoaded(); });
 }
 
 void Navigator::unload(Screen& s)
@@ -179,7 +178,7 @@ bool HandOverTo(Screen& from, const QString& name)
 {
     Screen* to = Navigator::instance().screen(name);
     if (!to) {
-        qCWarning(lcScreen) << "no screen" << name << "in this program";
+        qCCritical(lcScreen) << "no screen" << name << "in this program";
         return false;
     }
     return HandOver(from, *to);
@@ -189,7 +188,7 @@ bool ShowScreenNamed(const QString& name)
 {
     Screen* s = Navigator::instance().screen(name);
     if (!s) {
-        qCWarning(lcScreen) << "no screen" << name << "in this program";
+        qCCritical(lcScreen) << "no screen" << name << "in this program";
         return false;
     }
     ShowScreen(*s);

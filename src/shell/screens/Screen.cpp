@@ -138,8 +138,6 @@ Widget& Screen::w(const QString& name, int index)
 
 void Screen::later(int ms, std::function<void()> fn)
 {
-    if (!platform().scheduler)
-        return;
     platform().scheduler->startOnce(ms, [this, alive = std::weak_ptr<int>(alive_), visit = loads_, fn = std::move(fn)] {
         if (alive.expired() || !isLoaded() || loads_ != visit)
             return;

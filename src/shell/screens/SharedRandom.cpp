@@ -5,7 +5,6 @@
 #include "platform/Scheduler.h"
 #include "shell/screens/Globals.h"
 
-#include <QTime>
 #include <cmath>
 #include <cstring>
 
@@ -75,10 +74,7 @@ double RandomGenerator::next()
 
 void ReseedRandom()
 {
-    Scheduler* scheduler = platform().scheduler;
-    const double seconds = scheduler ? scheduler->secondsSinceMidnight()
-                                     : QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-    SharedRandom.reseed(seconds);
+    SharedRandom.reseed(platform().scheduler->secondsSinceMidnight());
 }
 
 double NextRandom() { return SharedRandom.next(); }

@@ -208,7 +208,7 @@ void Widget::detach()
         scheduler_->cancel(timerId_);
     // A recording still running when its screen goes is not saved.
     if (recorder)
-        recorder->close();
+        recorder->discard();
     timerId_ = 0;
     timerEnabled_ = false;
     state_.reset();

@@ -25,18 +25,22 @@ SoundDevice* device()
     return platform().sound;
 }
 
-qint64 now() { return platform().scheduler ? platform().scheduler->nowMs() : 0; }
+// The slot PlayAfterCurrent's wait listens to. The wait follows the slot the latest sound
+// operation addressed: the narration it waits for, until a PlaySound made inside the wait
+// starts the recording's playback (the wait then lasts until that ends as well), or a
+// StopSound silences the narration, or the music starts. Outside a wait it means nothing.
+SoundDevice::Slot waitedSlot = SoundDevice::Narration;
 
-void openAndPlay(SoundDevice& snd, const QString& path, bool loop, const char* op, int slot)
+void address(SoundDevice::Slot slot) { waitedSlot = slot; }
+
+void play(SoundDevice& snd, SoundDevice::Slot slot, const QString& path, bool loop, const char* op)
 {
     const QString file = ResolveContentPath(path);
     if (file.isEmpty())
         qCWarning(lcSound) << "sound missing:" << path;
-    snd.setLoop(loop);
-    snd.setFileName(file);
-    snd.action(SoundDevice::Open);
-    snd.action(SoundDevice::Play);
-    SoundLog::add({QString::fromLatin1(op), slot, path, file, QStringLiteral("started"), now()});
+    address(slot);
+    snd.start(slot, file, loop);
+    SoundLog::add({QString::fromLatin1(op), int(slot), path, file, QStringLiteral("started"), NowMs()});
 }
 
 } // namespace
@@ -51,14 +55,11 @@ void frm_sndeffect::onLoad()
         SoundDevice* snd = platform().sound;
         if (!snd)
             return;
-        snd->setOutput(2);
-        snd->action(SoundDevice::Initialise);
-        if (snd->readyStatus() > 0) {
+        if (!snd->initialise()) {
             qCWarning(lcSound) << "no sound device: the course runs without background music";
             return;
         }
-        snd->selectSlot(SoundDevice::Music);
-        openAndPlay(*snd, DataRoot + facts::backgroundLoop(), true, "Music", 1);
+        play(*snd, SoundDevice::Music, DataRoot + facts::backgroundLoop(), true, "Music");
     });
 }
 
@@ -67,10 +68,9 @@ void StopSound()
     SoundDevice* snd = device();
     if (!snd)
         return;
-    snd->setOutput(2);
-    snd->selectSlot(SoundDevice::Narration);
-    snd->action(SoundDevice::Stop);
-    SoundLog::add({QStringLiteral("StopSound"), 2, {}, {}, QStringLiteral("stopped"), now()});
+    address(SoundDevice::Narration);
+    snd->stop(SoundDevice::Narration);
+    SoundLog::add({QStringLiteral("StopSound"), 2, {}, {}, QStringLiteral("stopped"), NowMs()});
 }
 
 void PlaySound(const QString& path)
@@ -78,34 +78,26 @@ void PlaySound(const QString& path)
     SoundDevice* snd = device();
     if (!snd)
         return;
-    snd->setOutput(2);
-    snd->selectSlot(SoundDevice::Recording);
-    snd->action(SoundDevice::Stop);
-    openAndPlay(*snd, path, false, "PlaySound", 3);
+    play(*snd, SoundDevice::Recording, path, false, "PlaySound");
 }
 
 void PlayAfterCurrent(const QString& path)
 {
     if (SoundBusy) {
         SoundLog::add({QStringLiteral("PlayAfterCurrent"), 2, path, ResolveContentPath(path),
-                       QStringLiteral("dropped"), now()});
+                       QStringLiteral("dropped"), NowMs()});
         return;
     }
     SoundDevice* snd = device();
     if (!snd)
         return;
     SoundBusy = true;
-    snd->selectSlot(SoundDevice::Narration);
-    // The busy status read here is that of whichever slot is selected: a PlaySound made
-    // inside the wait selects slot 3, and the wait then lasts until that ends as well.
-    if (snd->busyStatus() != 0 && platform().scheduler) {
+    address(SoundDevice::Narration);
+    if (snd->busy(waitedSlot)) {
         RequestRepaint(); // what the handler changed so far shows while it waits
-        platform().scheduler->waitUntil([snd] { return snd->busyStatus() == 0; });
+        platform().scheduler->waitUntil([snd] { return !snd->busy(waitedSlot); });
     }
-    snd->setOutput(2);
-    snd->selectSlot(SoundDevice::Narration);
-    snd->action(SoundDevice::Stop);
-    openAndPlay(*snd, path, false, "PlayAfterCurrent", 2);
+    play(*snd, SoundDevice::Narration, path, false, "PlayAfterCurrent");
     SoundBusy = false;
 }
 
@@ -116,9 +108,7 @@ bool NarrationActive()
         return true;
     if (!snd)
         return false;
-    // Outside a wait the selection carries no meaning, so peeking at slot 2 is harmless.
-    snd->selectSlot(SoundDevice::Narration);
-    return snd->busyStatus() != 0;
+    return snd->busy(SoundDevice::Narration);
 }
 
 } // namespace course

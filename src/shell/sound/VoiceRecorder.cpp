@@ -53,44 +53,42 @@ void AddRecorderWidgets(Design& d, Screen& screen, QRect picmicTwips)
     };
 }
 
-void SendRecorderCommand(Screen& screen, const QString& command)
+namespace {
+
+// The screen's recorder, made at its first use while the screen is loaded.
+WaveRecorder* recorderOf(Screen& screen)
 {
     Widget& mm = screen.w(kRecorderWidget);
     if (!mm.recorder && platform().makeRecorder && screen.isLoaded())
         mm.recorder = platform().makeRecorder();
-    WaveRecorder* rec = mm.recorder.get();
-    if (!rec)
-        return;
-    // Failures stay inside the device, as with the platform's own multimedia control.
-    bool ok = true;
-    if (command == QLatin1String("open")) {
-        const QString target = mm.fileName;
-        ok = MakePrivateFolder(QFileInfo(target).absolutePath()) && rec->open(target);
-    } else if (command == QLatin1String("record")) {
-        ok = rec->record();
-    } else if (command == QLatin1String("Save")) {
-        ok = rec->save();
-    } else if (command == QLatin1String("close")) {
-        rec->close();
-    }
-    if (!ok)
-        qCWarning(lcSound) << "recorder command failed:" << command << mm.fileName;
+    return mm.recorder.get();
 }
+
+// Failures stay inside the device, as with the platform's own multimedia control.
+void reportFailure(bool ok, const char* what, const QString& file)
+{
+    if (!ok)
+        qCWarning(lcSound) << "recorder failed to" << what << file;
+}
+
+} // namespace
 
 void StartRecording(Screen& screen, qint16& state)
 {
     if (state != 1)
         return;
     state = 2;
-    SendRecorderCommand(screen, QStringLiteral("close"));
+    WaveRecorder* rec = recorderOf(screen);
+    if (rec)
+        rec->discard();
     const QString file = RecordingPath();
     if (QFile::exists(file))
         QFile::remove(file);
     Widget& mm = screen.w(kRecorderWidget);
     mm.deviceType = QStringLiteral("WaveAudio");
     mm.fileName = file;
-    SendRecorderCommand(screen, QStringLiteral("open"));
-    SendRecorderCommand(screen, QStringLiteral("record"));
+    if (rec)
+        reportFailure(MakePrivateFolder(QFileInfo(file).absolutePath()) && rec->start(file), "start", file);
     screen.w(kBlinkTimer).setEnabled(true);
 }
 
@@ -99,8 +97,8 @@ void StopRecordingAndPlay(Screen& screen, qint16& state)
     state = 1;
     screen.w(kBlinkTimer).setEnabled(false);
     screen.w(kMicrophone).visible = false;
-    SendRecorderCommand(screen, QStringLiteral("Save"));
-    SendRecorderCommand(screen, QStringLiteral("close"));
+    if (WaveRecorder* rec = recorderOf(screen))
+        reportFailure(rec->stopAndSave(), "save", screen.w(kRecorderWidget).fileName);
     PlaySound(RecordingPath());
 }
 

@@ -24,7 +24,4 @@ void AddRecorderWidgets(Design& d, Screen& screen, QRect picmicTwips = QRect(846
 void StartRecording(Screen& screen, qint16& state);
 void StopRecordingAndPlay(Screen& screen, qint16& state);
 
-// The MMControl1 command strings: "open", "record", "Save", "close".
-void SendRecorderCommand(Screen& screen, const QString& command);
-
 } // namespace course

@@ -44,8 +44,6 @@ int vbShift(Qt::KeyboardModifiers m)
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
-qint64 now() { return platform().scheduler ? platform().scheduler->nowMs() : 0; }
-
 int vbButton(Qt::MouseButtons b)
 {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
@@ -131,7 +129,7 @@ void Stage::paintEvent(QPaintEvent* e)
     p.translate(toWindow(QPointF(0, 0)));
     p.scale(sc, sc);
     const QRectF dirty(toDesign(e->rect().topLeft()), toDesign(e->rect().bottomRight() + QPoint(1, 1)));
-    StagePainter painter(p, now(), dirty);
+    StagePainter painter(p, NowMs(), dirty);
     painter.paintScreen(*s);
     if (dragging_) {
         if (Widget* src = resolve(dragSource_))
@@ -164,7 +162,7 @@ void Stage::reportPaintTimes()
 void Stage::scheduleNextFrame()
 {
     Screen* s = Navigator::instance().displayed();
-    const qint64 t = now();
+    const qint64 t = NowMs();
     moving_ = s ? StagePainter::movingAreas(*s, t) : std::vector<StagePainter::MovingArea>{};
     armFrameTimer(t);
 }
@@ -183,7 +181,7 @@ void Stage::armFrameTimer(qint64 t)
 
 void Stage::showDueFrames()
 {
-    const qint64 t = now();
+    const qint64 t = NowMs();
     bool any = false;
     for (const StagePainter::MovingArea& a : moving_) {
         if (a.nextChangeMs > t + 1)
@@ -310,7 +308,7 @@ void Stage::mouseMoveEvent(QMouseEvent* e)
         if (!dragging_ && (pointer_ - pressPos_).manhattanLength() > 4) {
             dragging_ = true;
             if (Widget* src = resolve(dragSource_))
-                dragImage_ = StagePainter::liftWidget(*s, *src, scale() * devicePixelRatioF(), now());
+                dragImage_ = StagePainter::liftWidget(*s, *src, scale() * devicePixelRatioF(), NowMs());
         }
         if (dragging_) {
             update();

@@ -39,11 +39,10 @@ TEST(WithServerRecorder, RecordsTwoSecondsIntoAReadableWav)
     QTemporaryDir dir;
     const QString path = dir.filePath("take.wav");
     course::QtWaveRecorder recorder;
-    ASSERT_TRUE(recorder.open(path));
-    ASSERT_TRUE(recorder.record());
+    ASSERT_TRUE(recorder.start(path));
     audiotest::runEventsFor(2000);
-    ASSERT_TRUE(recorder.save());
-    recorder.close();
+    ASSERT_TRUE(recorder.stopAndSave());
+    EXPECT_FALSE(recorder.isRecording());
 
     const WavFacts facts = inspect(path);
     ASSERT_TRUE(facts.readable);
@@ -52,17 +51,16 @@ TEST(WithServerRecorder, RecordsTwoSecondsIntoAReadableWav)
     EXPECT_GE(facts.channels, 1);
 }
 
-TEST(WithServerRecorder, CloseWithoutSaveWritesNothing)
+TEST(WithServerRecorder, DiscardWritesNothing)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("take.wav");
     course::QtWaveRecorder recorder;
-    ASSERT_TRUE(recorder.open(path));
-    ASSERT_TRUE(recorder.record());
+    ASSERT_TRUE(recorder.start(path));
     audiotest::runEventsFor(300);
-    recorder.close();
+    recorder.discard();
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_FALSE(recorder.save()); // closed: nothing to save
+    EXPECT_FALSE(recorder.stopAndSave()); // discarded: nothing to save
 }
 
 TEST(WithoutServerRecorder, RecordingFailsQuietly)
@@ -71,32 +69,30 @@ TEST(WithoutServerRecorder, RecordingFailsQuietly)
     QTemporaryDir dir;
     const QString path = dir.filePath("take.wav");
     course::QtWaveRecorder recorder;
-    EXPECT_TRUE(recorder.open(path));
-    EXPECT_FALSE(recorder.record());
+    EXPECT_FALSE(recorder.start(path));
     EXPECT_FALSE(recorder.isRecording());
-    recorder.close();
+    recorder.discard();
     EXPECT_FALSE(QFile::exists(path));
 }
 
 // ----- with or without a server ---------------------------------------------------------
 
-TEST(Recorder, CommandsOnAClosedRecorderDoNothing)
+TEST(Recorder, CallsOnAnIdleRecorderDoNothing)
 {
     course::QtWaveRecorder recorder;
-    EXPECT_FALSE(recorder.record());
-    EXPECT_FALSE(recorder.save());
-    recorder.close();
-    recorder.close();
-    EXPECT_FALSE(recorder.isOpen());
-    EXPECT_FALSE(recorder.open(QString()));
+    EXPECT_FALSE(recorder.stopAndSave());
+    recorder.discard();
+    recorder.discard();
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_FALSE(recorder.start(QString()));
+    EXPECT_FALSE(recorder.stopAndSave());
 }
 
 TEST(Recorder, SaveToAnUnwritablePlaceFails)
 {
     course::QtWaveRecorder recorder;
-    ASSERT_TRUE(recorder.open("/nonexistent-folder/take.wav"));
-    recorder.record(); // may fail without a microphone; save must fail either way
-    EXPECT_FALSE(recorder.save());
+    recorder.start("/nonexistent-folder/take.wav"); // may fail without a microphone
+    EXPECT_FALSE(recorder.stopAndSave()); // fails either way
 }
 
 // ----- the fake ---------------------------------------------------------------------------
@@ -106,12 +102,12 @@ TEST(FakeRecorder, RecordsTheCallsAndSavesASilentWav)
     QTemporaryDir dir;
     const QString path = dir.filePath("take.wav");
     course::FakeWaveRecorder fake;
-    fake.close();
-    EXPECT_TRUE(fake.open(path));
-    EXPECT_TRUE(fake.record());
-    EXPECT_TRUE(fake.save());
-    fake.close();
-    const std::vector<QString> expected{"close", "open " + path, "record", "save", "close"};
+    fake.discard();
+    EXPECT_TRUE(fake.start(path));
+    EXPECT_TRUE(fake.isRecording());
+    EXPECT_TRUE(fake.stopAndSave());
+    EXPECT_FALSE(fake.isRecording());
+    const std::vector<QString> expected{"discard", "start " + path, "stopAndSave"};
     EXPECT_EQ(fake.calls, expected);
 
     const WavFacts facts = inspect(path);
@@ -119,27 +115,27 @@ TEST(FakeRecorder, RecordsTheCallsAndSavesASilentWav)
     EXPECT_GT(facts.frames, 0);
 }
 
-TEST(FakeRecorder, SaveNeedsAnOpenRecordingDevice)
+TEST(FakeRecorder, SaveNeedsARecordingTake)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("take.wav");
     struct Case {
         const char* name;
         bool noMicrophone;
-        bool open;
-        bool record;
+        bool start;
+        bool discard;
     };
-    for (const Case& c : {Case{"not open", false, false, false},
-                          Case{"open, not recording", false, true, false},
-                          Case{"no microphone", true, true, true}}) {
+    for (const Case& c : {Case{"not started", false, false, false},
+                          Case{"started, then discarded", false, true, true},
+                          Case{"no microphone", true, true, false}}) {
         course::FakeWaveRecorder fake;
         fake.noMicrophone = c.noMicrophone;
-        if (c.open)
-            fake.open(path);
-        if (c.record) {
-            EXPECT_FALSE(fake.record()) << c.name;
+        if (c.start) {
+            EXPECT_EQ(fake.start(path), !c.noMicrophone) << c.name;
         }
-        EXPECT_FALSE(fake.save()) << c.name;
+        if (c.discard)
+            fake.discard();
+        EXPECT_FALSE(fake.stopAndSave()) << c.name;
         EXPECT_FALSE(QFile::exists(path)) << c.name;
     }
 }
@@ -147,9 +143,8 @@ TEST(FakeRecorder, SaveNeedsAnOpenRecordingDevice)
 TEST(FakeRecorder, UnwritablePathFailsOnSave)
 {
     course::FakeWaveRecorder fake;
-    ASSERT_TRUE(fake.open("/nonexistent-folder/take.wav"));
-    ASSERT_TRUE(fake.record());
-    EXPECT_FALSE(fake.save());
+    ASSERT_TRUE(fake.start("/nonexistent-folder/take.wav"));
+    EXPECT_FALSE(fake.stopAndSave());
 }
 
 } // namespace

@@ -30,8 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        device.setOutput(2);
-        device.action(SoundDevice::Initialise);
+        ready = device.initialise();
     }
 
     QString tone(const QString& name, int format, int rate, int channels, double seconds)
@@ -41,24 +40,17 @@ protected:
         return path;
     }
 
-    void start(qint16 slot, const QString& path, bool loop = false)
+    void start(SoundDevice::Slot slot, const QString& path, bool loop = false)
     {
-        device.selectSlot(slot);
-        device.action(SoundDevice::Stop);
-        device.setLoop(loop);
-        device.setFileName(path);
-        device.action(SoundDevice::Open);
-        device.action(SoundDevice::Play);
+        device.stop(slot);
+        device.start(slot, path, loop);
     }
 
-    qint16 busy(qint16 slot)
-    {
-        device.selectSlot(slot);
-        return device.busyStatus();
-    }
+    qint16 busy(SoundDevice::Slot slot) { return device.busy(slot) ? 1 : 0; }
 
     QTemporaryDir dir;
     QtSoundDevice device;
+    bool ready = false;
 };
 
 // ----- with the private sound server ----------------------------------------------------
@@ -77,7 +69,7 @@ class WithServerEncodings : public SoundDeviceTest, public testing::WithParamInt
 TEST_P(WithServerEncodings, PlaysToItsEndAndThenIsFree)
 {
     ASSERT_EQ(audiotest::expectedServer(), "server");
-    ASSERT_EQ(device.readyStatus(), 0);
+    ASSERT_TRUE(ready);
     const Encoding e = GetParam();
     const double seconds = 0.6;
     const QString path = tone(QString::fromLatin1(e.name) + ".wav", e.format, e.rate, e.channels, seconds);
@@ -128,8 +120,7 @@ TEST_F(WithServerSound, SlotsSoundTogetherAndStopAlone)
     EXPECT_EQ(busy(SoundDevice::Narration), 1);
     EXPECT_EQ(busy(SoundDevice::Recording), 1);
 
-    device.selectSlot(SoundDevice::Narration);
-    device.action(SoundDevice::Stop);
+    device.stop(SoundDevice::Narration);
     EXPECT_EQ(busy(SoundDevice::Narration), 0);
     EXPECT_EQ(busy(SoundDevice::Recording), 1);
     EXPECT_TRUE(device.isSounding(SoundDevice::Recording));
@@ -139,7 +130,7 @@ TEST_F(WithServerSound, ReplayingASlotRestartsIt)
 {
     const QString voice = tone("voice.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 0.4);
     start(SoundDevice::Narration, voice);
-    device.action(SoundDevice::Play); // again, without a stop in between
+    device.start(SoundDevice::Narration, voice, false); // again, without a stop in between
     EXPECT_EQ(busy(SoundDevice::Narration), 1);
     EXPECT_TRUE(audiotest::waitFor([&] { return busy(SoundDevice::Narration) == 0; },
                                    400 + QtSoundDevice::kWatchdogMarginMs + kSlackMs));
@@ -173,10 +164,10 @@ TEST_F(WithServerSound, AStoppedServerHoldsNothingUpAndPlaysAgainWhenItGoesOn)
     };
     EXPECT_LT(took([&] { start(SoundDevice::Narration, voice); }), kCallBoundMs);
     EXPECT_TRUE(audiotest::waitFor([&] { return busy(SoundDevice::Narration) == 0; }, 3 * kCallBoundMs));
-    for (qint16 slot : {SoundDevice::Narration, SoundDevice::Recording, SoundDevice::Music}) {
+    for (SoundDevice::Slot slot : {SoundDevice::Narration, SoundDevice::Recording, SoundDevice::Music}) {
         EXPECT_LT(took([&] { start(slot, voice, slot == SoundDevice::Music); }), kCallBoundMs) << "slot " << slot;
         EXPECT_EQ(busy(slot), 0) << "slot " << slot;
-        EXPECT_LT(took([&] { device.action(SoundDevice::Stop); }), kCallBoundMs) << "slot " << slot;
+        EXPECT_LT(took([&] { device.stop(slot); }), kCallBoundMs) << "slot " << slot;
     }
     EXPECT_FALSE(heard[SoundDevice::Narration]);
 
@@ -221,13 +212,9 @@ TEST(WithServerHeard, EverySoundIsHeardWholeBeforeItsSlotFrees)
         ASSERT_TRUE(audiotest::waitFor([&] { return monitor.bytesAvailable() > 800; }, kSlackMs * 2));
 
         QtSoundDevice device(c.route);
-        device.setOutput(2);
-        device.action(SoundDevice::Initialise);
-        device.selectSlot(SoundDevice::Narration);
-        device.setFileName(path);
-        device.action(SoundDevice::Open);
-        device.action(SoundDevice::Play);
-        EXPECT_TRUE(audiotest::waitFor([&] { return device.busyStatus() == 0; },
+        device.initialise();
+        device.start(SoundDevice::Narration, path, false);
+        EXPECT_TRUE(audiotest::waitFor([&] { return !device.busy(SoundDevice::Narration); },
                                        int(c.seconds * 1000) + QtSoundDevice::kWatchdogMarginMs + kSlackMs));
         audiotest::runEventsFor(400); // whatever was still queued would have played by now
         monitor.terminate();
@@ -289,15 +276,15 @@ using WithoutServerSound = SoundDeviceTest;
 TEST_F(WithoutServerSound, EveryOperationReturnsAndNothingIsBusy)
 {
     ASSERT_EQ(audiotest::expectedServer(), "none");
-    EXPECT_EQ(device.readyStatus(), 1);
+    EXPECT_FALSE(ready);
     const QString voice = tone("voice.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 0.5);
-    for (qint16 slot : {SoundDevice::Music, SoundDevice::Narration, SoundDevice::Recording}) {
+    for (SoundDevice::Slot slot : SoundDevice::kSlots) {
         start(slot, voice, slot == SoundDevice::Music);
         EXPECT_EQ(busy(slot), 0) << "slot " << slot;
         EXPECT_FALSE(device.isSounding(slot));
     }
     device.shutdown();
-    device.action(SoundDevice::Play);
+    device.start(SoundDevice::Music, voice, true);
     EXPECT_EQ(busy(SoundDevice::Music), 0);
 }
 

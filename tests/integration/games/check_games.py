@@ -12,7 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from dumps import check, run_script, sounds, widget  # noqa: E402
+from dumps import Shots, check, run_script, sounds, widget  # noqa: E402
 
 PROGRAM, CONTENT, SCRIPTS = sys.argv[1:4]
 SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
@@ -94,12 +94,9 @@ def main():
         check(menu["displayed"] == "Frm_Main", f"the chooser's ButExit showed {menu['displayed']}")
         check(sounds(menu) == ["retuern.wav"], f"leaving the chooser sounded {sounds(menu)}")
 
+        shots = Shots(SHOTS)
         for shot in ("chooser.png", "pic.png", "word.png", "match.png"):
-            path = os.path.join(tmp, shot)
-            check(os.path.exists(path) and os.path.getsize(path) > 1000, f"{shot} was not saved")
-            if SHOTS:
-                os.makedirs(SHOTS, exist_ok=True)
-                os.replace(path, os.path.join(SHOTS, shot))
+            shots.take(os.path.join(tmp, shot))
     print("games walk: ok")
 
 

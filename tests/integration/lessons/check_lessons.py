@@ -11,7 +11,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from dumps import check, run_script, sounds, widget  # noqa: E402
+from dumps import Shots, check, run_script, sounds, widget  # noqa: E402
 
 PROGRAM, TREE, SCRIPTS = sys.argv[1:4]
 SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
@@ -79,12 +79,9 @@ def main():
         left = load("left.json")
         check(left["displayed"] == "Frm_Main", f"after the introduction ButExit left for {left['displayed']}")
 
+        shots = Shots(SHOTS)
         for shot in ("letter.png", "glow.png", "spelling.png", "drag.png", "right.png", "pulse.png", "held.png"):
-            path = os.path.join(tmp, shot)
-            check(os.path.exists(path) and os.path.getsize(path) > 1000, f"{shot} was not saved")
-            if SHOTS:
-                os.makedirs(SHOTS, exist_ok=True)
-                os.replace(path, os.path.join(SHOTS, shot))
+            shots.take(os.path.join(tmp, shot))
     print("lesson walk: ok")
 
 

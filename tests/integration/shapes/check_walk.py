@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from dumps import check, sounds, widget  # noqa: E402
+from dumps import Shots, check, sounds, widget  # noqa: E402
 
 PROGRAM, COURSE = sys.argv[1:3]
 SHOTS = sys.argv[3] if len(sys.argv) > 3 else None
@@ -154,13 +154,10 @@ def main():
         walk = Walk(tmp)
         shapes(walk)
         arrange(walk)
+        shots = Shots(SHOTS)
         for shot in ("shape-hover.png", "shape-test.png", "shape-wrong.png", "arrange-key.png", "arrange-test.png",
                      "arrange-missed.png"):
-            path = os.path.join(tmp, shot)
-            check(os.path.exists(path) and os.path.getsize(path) > 1000, f"{shot} was not saved")
-            if SHOTS:
-                os.makedirs(SHOTS, exist_ok=True)
-                os.replace(path, os.path.join(SHOTS, shot))
+            shots.take(os.path.join(tmp, shot))
     print("shapes and arrange walk: ok")
 
 

@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from dumps import check, sounds, widget  # noqa: E402
+from dumps import Shots, check, sounds, widget  # noqa: E402
 
 PROGRAM, CONTENT, SCRIPTS = (os.path.abspath(a) for a in sys.argv[1:4])
 SHOTS = sys.argv[4] if len(sys.argv) > 4 else None
@@ -50,12 +50,10 @@ def main():
             with open(path, encoding="utf-8") as f:
                 return json.load(f)
 
+        shots = Shots(SHOTS)
+
         def keep(shot, as_name=None):
-            path = os.path.join(tmp, shot)
-            check(os.path.exists(path) and os.path.getsize(path) > 1000, f"{shot} was not saved")
-            if SHOTS:
-                os.makedirs(SHOTS, exist_ok=True)
-                os.replace(path, os.path.join(SHOTS, as_name or shot))
+            shots.take(os.path.join(tmp, shot), as_name)
 
         run(tmp, "walk.txt", "Frm_Main")
         check(load("menu.json")["displayed"] == "Frm_Main", "the walk does not start at the menu")
