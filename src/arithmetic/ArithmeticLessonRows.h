@@ -3,7 +3,7 @@
 // The rows of the addition and subtraction lessons, `Frm_Addtion` and `Frm_AdditionMin`
 // (the ArithmeticLesson shape): two digit styles with one skin each, a button to the other
 // operation, the exercise recordings "<first>-<second>.wav" in the operation's folder.
-// Header-only, like the facts records: the sample-course builder reads them too.
+// Header-only, like the facts records.
 #include "arithmetic/EquationPlaces.h"
 
 namespace course::facts {

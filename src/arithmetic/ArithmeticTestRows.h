@@ -2,7 +2,7 @@
 #pragma once
 // The rows of the three typed-answer tests (the ArithmeticTest shape): `Frm_TestTabel`
 // (multiplication), `FRm_TestAddtion` (addition) and `Frm_TestAddtionMin` (subtraction).
-// Header-only, like the facts records: the sample-course builder reads them too.
+// Header-only, like the facts records.
 #include "shell/screens/ScreenFacts.h"
 
 namespace course::facts {

@@ -2,7 +2,7 @@
 #pragma once
 // The lessons that teach a small fixed set of words, one skin button per word (the
 // WordButtonsLesson shape): one row per screen, its facts record and its values.
-// Header-only, like the facts records: the sample-course builder reads them too.
+// Header-only, like the facts records.
 #include "shell/screens/ScreenFacts.h"
 
 #include <QColor>
