@@ -11,6 +11,7 @@
 #include "shell/screens/Globals.h"
 #include "shell/frames/MainMenu.h"
 #include "shell/screens/Navigator.h"
+#include "program/CourseScreens.h"
 #include "shell/screens/Repaint.h"
 #include "shell/sound/SoundEffects.h"
 #include "shell/stage/Stage.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    UseCourse();
     const QString tree = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(COURSE_SOURCE_DIR "/tests/fixtures/mini");
     QTemporaryDir runtime;
 

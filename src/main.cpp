@@ -26,6 +26,7 @@
 #include "shell/stage/Stage.h"
 #include "shell/frames/FrameScreens.h"
 #include "shell/frames/StartUp.h"
+#include "program/CourseScreens.h"
 
 #include "platform/DeferredSoundDevice.h"
 #include "platform/FakeWaveRecorder.h"
@@ -61,6 +62,7 @@ namespace {
 
 int main(int argc, char** argv)
 {
+    UseCourse();
     if (const std::optional<int> code = RunTerminalTool(argc, argv, QStringLiteral(COURSE_VERSION)))
         return *code;
     ReturnLargeBlocksWhenFreed();

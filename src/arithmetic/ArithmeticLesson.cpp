@@ -2,7 +2,6 @@
 #include "arithmetic/ArithmeticLesson.h"
 
 #include "arithmetic/EquationWidgets.h"
-#include "arithmetic/ArithmeticLessonFacts.h"
 #include "arithmetic/KeypadKey.h"
 #include "shell/content/NumberText.h"
 #include "shell/screens/Globals.h"
@@ -13,8 +12,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_Addtion);
-COURSE_REGISTER_SCREEN(Frm_AdditionMin);
 
 namespace {
 const QString kSecond = QStringLiteral("Num1");
@@ -23,11 +20,7 @@ const QString kResult = QStringLiteral("Num3");
 const QString kFrames = QStringLiteral("Picture2");
 } // namespace
 
-Frm_Addtion::Frm_Addtion() : ArithmeticLesson(facts::Frm_Addtion, false) {}
-
-Frm_AdditionMin::Frm_AdditionMin() : ArithmeticLesson(facts::Frm_AdditionMin, true) {}
-
-ArithmeticLesson::ArithmeticLesson(const ScreenFacts& facts, bool subtraction) : Screen(facts), subtraction_(subtraction) {}
+ArithmeticLesson::ArithmeticLesson(const ArithmeticLessonRow& row) : Screen(row.facts), subtraction_(row.subtraction) {}
 
 void ArithmeticLesson::design(Design& d)
 {

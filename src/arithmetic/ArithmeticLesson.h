@@ -2,16 +2,18 @@
 #pragma once
 // The addition and subtraction lessons: two operands picked on two keypads of the skin,
 // "=" shows the result and speaks the exercise from its own recording. Both screens are
-// one class; their facts records tell them apart: the skin with digits in ASCII shapes
-// (the style at load) and the one with Arabic-Indic digits, the exercise recordings, the
-// route to the other operation and the test.
+// one class, one screen per row of ArithmeticLessonRows.h; their facts records tell them
+// apart: the skin with digits in ASCII shapes (the style at load) and the one with
+// Arabic-Indic digits, the exercise recordings, the route to the other operation and the
+// test.
+#include "arithmetic/ArithmeticLessonRows.h"
 #include "shell/screens/Screen.h"
 
 namespace course {
 
 class ArithmeticLesson : public Screen {
 public:
-    ArithmeticLesson(const ScreenFacts& facts, bool subtraction);
+    explicit ArithmeticLesson(const ArithmeticLessonRow& row);
     void onLoad() override;
     void onSkinPress(const QString& element) override;
 
@@ -24,18 +26,6 @@ private:
     void setDigitStyle(bool indic);
 
     bool subtraction_;
-};
-
-class Frm_Addtion : public ArithmeticLesson {
-public:
-    static constexpr const char* kName = "Frm_Addtion";
-    Frm_Addtion();
-};
-
-class Frm_AdditionMin : public ArithmeticLesson {
-public:
-    static constexpr const char* kName = "Frm_AdditionMin";
-    Frm_AdditionMin();
 };
 
 } // namespace course

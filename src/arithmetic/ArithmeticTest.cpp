@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arithmetic/ArithmeticTest.h"
 
-#include "arithmetic/ArithmeticTestFacts.h"
 #include "arithmetic/EquationWidgets.h"
 #include "shell/content/NumberText.h"
 #include "shell/screens/Globals.h"
@@ -11,9 +10,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_TestTabel);
-COURSE_REGISTER_SCREEN(FRm_TestAddtion);
-COURSE_REGISTER_SCREEN(Frm_TestAddtionMin);
 
 namespace {
 const QString kNum1 = QStringLiteral("Num1");
@@ -24,13 +20,7 @@ const QString kInstruction = QStringLiteral("FXLabel1");
 constexpr int kEnter = 13;
 } // namespace
 
-Frm_TestTabel::Frm_TestTabel() : ArithmeticTest(facts::Frm_TestTabel, {Operation::Multiply, 1, 12}) {}
-
-FRm_TestAddtion::FRm_TestAddtion() : ArithmeticTest(facts::FRm_TestAddtion, {Operation::Add, 0, 9}) {}
-
-Frm_TestAddtionMin::Frm_TestAddtionMin() : ArithmeticTest(facts::Frm_TestAddtionMin, {Operation::Subtract, 0, 9}) {}
-
-ArithmeticTest::ArithmeticTest(const ScreenFacts& facts, ArithmeticTestRow row) : Screen(facts), row_(row), quiz_(*this, facts) {}
+ArithmeticTest::ArithmeticTest(const ArithmeticTestRow& row) : Screen(row.facts), row_(row), quiz_(*this, row.facts) {}
 
 void ArithmeticTest::design(Design& d)
 {

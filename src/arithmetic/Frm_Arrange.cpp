@@ -12,7 +12,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_Arrange);
 
 // Layout: the places of Frm_ArrangeFacts.h.
 

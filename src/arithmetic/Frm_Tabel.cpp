@@ -12,7 +12,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_Tabel);
 
 namespace {
 const QString kRow = QStringLiteral("Num1");

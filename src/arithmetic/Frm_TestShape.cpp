@@ -11,7 +11,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_TestShape);
 
 // Layout: the places of Frm_TestShapeFacts.h, on the panels the skin leaves below the shapes.
 

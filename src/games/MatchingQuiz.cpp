@@ -9,7 +9,6 @@ namespace {
 const QString kPictures = QStringLiteral("AniGIF1");
 const QString kAnswers = QStringLiteral("labelansuer");
 const QString kWords = QStringLiteral("labelword");
-const bool registered = RegisterQuizRows<MatchingQuiz>(kMatchingRows);
 } // namespace
 
 MatchingQuiz::MatchingQuiz(const MatchingRow& row) : QuizScreen(row.quiz), row_(row) {}

@@ -7,7 +7,6 @@ namespace {
 const QString kWord = QStringLiteral("labelword");
 const QString kPictures = QStringLiteral("AniGIF1");
 
-const bool registered = RegisterQuizRows<PicturesQuiz>(kPicturesRows);
 } // namespace
 
 PicturesQuiz::PicturesQuiz(const PicturesRow& row) : QuizScreen(row.quiz), row_(row) {}

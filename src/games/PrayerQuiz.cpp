@@ -8,7 +8,6 @@ const QString kQuestion = QStringLiteral("MyLabel");
 const QString kPicture = QStringLiteral("Picture1");
 const QString kAnswers = QStringLiteral("labelword");
 
-const bool registered = RegisterQuizRows<PrayerQuiz>(kPrayerRows);
 } // namespace
 
 PrayerQuiz::PrayerQuiz(const PrayerRow& row) : QuizScreen(row.quiz) {}

@@ -99,19 +99,6 @@ protected:
     QPoint offset_{}; // the cycle's widgets this far from their places (a shifted row)
 };
 
-// Registers one screen per row, each an instance of Family built from its row, and the
-// content the row's facts record states (skin, bank and its pictures, prompt) for the
-// content checker.
-template <class Family, class Row, size_t N>
-bool RegisterQuizRows(const Row (&rows)[N])
-{
-    for (const Row& row : rows) {
-        Navigator::registerFactory(row.quiz.facts.name, [&row] { return std::make_unique<Family>(row); });
-        registerScreenNeeds(row.quiz.facts);
-    }
-    return true;
-}
-
 // Elements 0..count-1 of a widget array as one-widget answer slots, for RotateAnswers.
 std::vector<std::vector<Widget*>> AnswerSlots(Screen& s, const QString& name, int count = 3);
 // The answer that carries the right text as its tag: an untagged answer is never right,

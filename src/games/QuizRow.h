@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One quiz screen of a family: its facts record and the fixed instruction of `FXLabel1`.
-// Header-only, like the facts records: the sample-course builder reads the families' rows
-// for the skins it draws without linking the screens.
+// Header-only, like the facts records.
 #include "shell/screens/ScreenFacts.h"
 
 namespace course {

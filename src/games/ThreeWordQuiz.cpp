@@ -9,7 +9,6 @@ namespace {
 const QString kWords = QStringLiteral("labelword");
 const QString kPicture = QStringLiteral("AniGIF1");
 const QString kFrames = QStringLiteral("Picture1"); // the word frames, or the clock picture
-const bool registered = RegisterQuizRows<ThreeWordQuiz>(kThreeWordRows);
 } // namespace
 
 ThreeWordQuiz::ThreeWordQuiz(const ThreeWordRow& row) : QuizScreen(row.quiz), row_(row) {}

@@ -7,7 +7,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(frm_choisegamesgeneral);
 
 namespace {
 const QString kPictures = QStringLiteral("FXImage1");

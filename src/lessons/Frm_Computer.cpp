@@ -9,7 +9,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_Computer);
 
 // Layout: the places of Frm_ComputerFacts.h.
 

@@ -15,7 +15,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_Hega);
 
 // Layout: the places of Frm_HegaFacts.h, on the panels of the lesson's artwork.
 

@@ -13,7 +13,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_Month);
 
 namespace {
 const QString kMyLabel = QStringLiteral("MyLabel");

@@ -14,7 +14,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_Set);
 
 namespace {
 const QString kMovie = QStringLiteral("ShockwaveFlash1");

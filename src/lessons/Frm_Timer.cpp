@@ -14,7 +14,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_Timer);
 
 namespace {
 const QString kFace = QStringLiteral("Picture1");

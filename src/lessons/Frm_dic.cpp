@@ -9,7 +9,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_dic);
 
 // Layout: the places of Frm_dicFacts.h.
 

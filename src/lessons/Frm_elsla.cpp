@@ -11,7 +11,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_elsla);
 
 // Layout: the places of Frm_elslaFacts.h.
 

@@ -14,7 +14,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_word);
 
 // Layout: the places of Frm_wordFacts.h; the hidden pair list `List1` has no place to speak of.
 

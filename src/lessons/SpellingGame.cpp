@@ -16,7 +16,6 @@ namespace {
 const QString kPause = QStringLiteral("Timer1");
 const QString kPlaces = QStringLiteral("label_shfling");
 const QString kTiles = QStringLiteral("labelword");
-const bool registered = RegisterQuizRows<SpellingGame>(kSpellingRows);
 } // namespace
 
 const QString& SpellingGame::alphabet()

@@ -59,40 +59,4 @@ void WordButtonsLesson::showWord(const WordButton& item)
     PlayAfterCurrent(DataRoot + facts().soundFolder + item.sound);
 }
 
-// The sound numbers follow the order of the recordings, not the order of the words.
-
-namespace {
-const WordButtonsValues kDirections{
-    0, LabelStyle{45, QColor(255, 255, 0)}, QColor(255, 255, 0), QStringLiteral("Eletghat"),
-    {{QStringLiteral("Up"), QStringLiteral("word1"), QStringLiteral("002.wav")},
-     {QStringLiteral("Down"), QStringLiteral("word2"), QStringLiteral("004.wav")},
-     {QStringLiteral("Right"), QStringLiteral("word3"), QStringLiteral("003.wav")},
-     {QStringLiteral("Left"), QStringLiteral("word4"), QStringLiteral("005.wav")}},
-    true};
-
-const WordButtonsValues kFamily{
-    0, LabelStyle{60, QColor(255, 0, 0)}, QColor(255, 0, 0), QStringLiteral("Famly"),
-    {{QStringLiteral("ch1"), QStringLiteral("word1"), QStringLiteral("002.wav")},
-     {QStringLiteral("ch2"), QStringLiteral("word2"), QStringLiteral("005.wav")},
-     {QStringLiteral("ch3"), QStringLiteral("word3"), QStringLiteral("006.wav")},
-     {QStringLiteral("ch4"), QStringLiteral("word4"), QStringLiteral("003.wav")},
-     {QStringLiteral("ch5"), QStringLiteral("word5"), QStringLiteral("004.wav")},
-     {QStringLiteral("ch6"), QStringLiteral("word6"), QStringLiteral("007.wav")}}};
-
-const WordButtonsValues kSeasons{
-    -1, std::nullopt, QColor(40, 90, 40), QString(),
-    {{QStringLiteral("ch1"), QString::fromUtf8("الصيف"), QStringLiteral("002.wav")},
-     {QStringLiteral("ch2"), QString::fromUtf8("الربيع"), QStringLiteral("003.wav")},
-     {QStringLiteral("ch3"), QString::fromUtf8("الخريف"), QStringLiteral("004.wav")},
-     {QStringLiteral("ch4"), QString::fromUtf8("الشتاء"), QStringLiteral("005.wav")}}};
-} // namespace
-
-Frm_Eletgahat::Frm_Eletgahat() : WordButtonsLesson(facts::Frm_Eletgahat, kDirections) {}
-Frm_Famly::Frm_Famly() : WordButtonsLesson(facts::Frm_Famly, kFamily) {}
-Frm_Seasons::Frm_Seasons() : WordButtonsLesson(facts::Frm_Seasons, kSeasons) {}
-
-COURSE_REGISTER_SCREEN(Frm_Eletgahat);
-COURSE_REGISTER_SCREEN(Frm_Famly);
-COURSE_REGISTER_SCREEN(Frm_Seasons);
-
 } // namespace course

@@ -9,6 +9,7 @@
 #include "shell/screens/Globals.h"
 #include "shell/content/IniFile.h"
 #include "shell/screens/Navigator.h"
+#include "program/CourseScreens.h"
 #include "shell/sound/SoundLog.h"
 #include "shell/sound/VoiceRecorder.h"
 
@@ -28,6 +29,7 @@ void CourseTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
     ResetProcessState();
+    UseCourse(); // forgets the screens an earlier test added
     sound = std::make_unique<FakeSoundDevice>(clock);
     Platform& p = platform();
     p.scheduler = &clock;

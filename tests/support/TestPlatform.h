@@ -5,6 +5,7 @@
 // from the state of program start.
 #include "platform/FakeSoundDevice.h"
 #include "platform/VirtualScheduler.h"
+#include "shell/screens/Navigator.h"
 
 #include <QColor>
 #include <QTemporaryDir>
@@ -19,6 +20,13 @@ class Screen;
 void WriteSilentWav(const QString& fileSystemPath, int sampleRate, int frames);
 // A small picture of one colour, as PNG bytes.
 QByteArray PngBytes(QColor colour, int side = 8);
+
+// A test's own screen, known to the navigator until the next test starts.
+template <class T>
+void AddTestScreen()
+{
+    Navigator::addScreen(QString::fromLatin1(T::kName), [] { return std::make_unique<T>(); });
+}
 
 class CourseTest : public ::testing::Test {
 protected:

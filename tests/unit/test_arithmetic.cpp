@@ -29,6 +29,14 @@ protected:
         ShowScreen(s);
         return s;
     }
+    // A screen of a row of its shape, by name.
+    template <class T>
+    T& open(const char* name)
+    {
+        T& s = screenNamed<T>(name);
+        ShowScreen(s);
+        return s;
+    }
     static QStringList numbers(Screen& s) { return {s.w("Num2").caption(), s.w("Num1").caption(), s.w("Num3").caption()}; }
     static int stops()
     {
@@ -57,7 +65,7 @@ TEST_F(ArithmeticTestBase, LessonsOpenWithTheirDesignAndIntroduction)
 {
     for (bool minus : {false, true}) {
         SoundLog::clear();
-        Screen& s = minus ? static_cast<Screen&>(open<Frm_AdditionMin>()) : open<Frm_Addtion>();
+        Screen& s = minus ? open<ArithmeticLesson>("Frm_AdditionMin") : open<ArithmeticLesson>("Frm_Addtion");
         EXPECT_EQ(s.skin().file.section('\\', -1), minus ? "-EAddtion.skn" : "EAddtion.skn");
         EXPECT_EQ(numbers(s), (QStringList{"1", "1", "1"}));
         EXPECT_EQ(RecorderState, 1);
@@ -112,7 +120,7 @@ TEST_F(ArithmeticTestBase, KeypadEntryAndEqualsForBothOperations)
     };
     for (const auto& c : cases) {
         const std::string what = c.keys.join(' ').toStdString() + (c.minus ? " (minus)" : " (plus)");
-        Screen& s = c.minus ? static_cast<Screen&>(open<Frm_AdditionMin>()) : open<Frm_Addtion>();
+        Screen& s = c.minus ? open<ArithmeticLesson>("Frm_AdditionMin") : open<ArithmeticLesson>("Frm_Addtion");
         advance(3000);
         SoundLog::clear();
         for (const QString& key : c.keys)
@@ -134,7 +142,7 @@ TEST_F(ArithmeticTestBase, KeypadEntryAndEqualsForBothOperations)
 TEST_F(ArithmeticTestBase, ASecondEqualsRestartsTheRecording)
 {
     writeWav("Data/SOUND/Addtion/+/1-1.wav", 2000);
-    Frm_Addtion& s = open<Frm_Addtion>();
+    ArithmeticLesson& s = open<ArithmeticLesson>("Frm_Addtion");
     press(s, "=");
     advance(500);
     SoundLog::clear();
@@ -147,7 +155,7 @@ TEST_F(ArithmeticTestBase, ASecondEqualsRestartsTheRecording)
 TEST_F(ArithmeticTestBase, DigitStylesChangeTheSkinAndReadingButNoNumberNorTheSound)
 {
     for (bool minus : {false, true}) {
-        Screen& s = minus ? static_cast<Screen&>(open<Frm_AdditionMin>()) : open<Frm_Addtion>();
+        Screen& s = minus ? open<ArithmeticLesson>("Frm_AdditionMin") : open<ArithmeticLesson>("Frm_Addtion");
         press(s, "17");
         press(s, "2");
         press(s, "=");
@@ -169,7 +177,7 @@ TEST_F(ArithmeticTestBase, DigitStylesChangeTheSkinAndReadingButNoNumberNorTheSo
         EXPECT_EQ(stops(), 0);
         press(s, "ButNumType1");
         UnloadScreen(s);
-        Screen& again = minus ? static_cast<Screen&>(open<Frm_AdditionMin>()) : open<Frm_Addtion>();
+        Screen& again = minus ? open<ArithmeticLesson>("Frm_AdditionMin") : open<ArithmeticLesson>("Frm_Addtion");
         EXPECT_FALSE(again.w("Num1").rightToLeft);
         EXPECT_EQ(again.skin().file.section('\\', -1), minus ? "-EAddtion.skn" : "EAddtion.skn");
         UnloadScreen(again);
@@ -190,7 +198,7 @@ TEST_F(ArithmeticTestBase, LessonsOpenEachOtherTheirTestsAndTheMenu)
         {false, "ButExit", "Frm_Main", 1, true},         {true, "ButExit", "Frm_Main", 1, true},
     };
     for (const auto& c : cases) {
-        Screen& s = c.minus ? static_cast<Screen&>(open<Frm_AdditionMin>()) : open<Frm_Addtion>();
+        Screen& s = c.minus ? open<ArithmeticLesson>("Frm_AdditionMin") : open<ArithmeticLesson>("Frm_Addtion");
         SoundLog::clear();
         press(s, c.button);
         EXPECT_EQ(displayed(), c.opens) << c.button;
@@ -365,7 +373,7 @@ TEST_F(TypedAnswerTest, TypedAnswersAreJudgedByTheirNumber)
 
 TEST_F(TypedAnswerTest, LongAndPastedAnswersAreJudgedWithoutTrouble)
 {
-    auto& s = open<FRm_TestAddtion>();
+    auto& s = open<ArithmeticTest>("FRm_TestAddtion");
     const QString answers[] = {QString(300, u'1'), QString(300, u'x'), QString("1\r\n\t2").repeated(100), QString(400, u'9') + "e999"};
     for (const QString& a : answers) {
         setOperands(s, 5, 7);
@@ -404,7 +412,7 @@ TEST_F(TypedAnswerTest, CountersAddUpAndOperandsStayInTheirRanges)
 
 TEST_F(TypedAnswerTest, VerdictSoundsFollowThePromptAndExitWaitsForTheSoundThatPlays)
 {
-    auto& s = open<Frm_TestTabel>();
+    auto& s = open<ArithmeticTest>("Frm_TestTabel");
     setOperands(s, 2, 3);
     answer(s, "6", true); // while the prompt still plays: counted at once, heard after it
     EXPECT_EQ(counter(s, "true_ansuer"), 1);

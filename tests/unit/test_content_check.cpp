@@ -2,6 +2,7 @@
 // The content checker on tiny trees: present, missing and undecodable files, and skins
 // lacking an element their screen presses.
 #include "shell/content/ContentCheck.h"
+#include "program/CourseScreens.h"
 #include "shell/screens/Globals.h"
 #include "support/TestPlatform.h"
 
@@ -192,6 +193,7 @@ TEST_F(ContentCheckTest, ScreensAskingForTheSameFileGiveOneLine)
 
 TEST_F(ContentCheckTest, WholeCheckFailsOnAnEmptyTree)
 {
+    UseCourse(); // the program's screens, as at start
     QDir().mkpath(root_);
     QString text;
     QTextStream out(&text);

@@ -152,7 +152,7 @@ TEST_F(MatchingTest, EqualWordsGoUnderEitherOfTheirPictures)
             drop(s, "cat", i);
     EXPECT_EQ(s.w("true_ansuer").caption(), "2");
     press(s, "NewQ");
-    EXPECT_EQ(displayed(), Navigator::hasFactory(row.back) ? row.back : "Frm_Main");
+    EXPECT_EQ(displayed(), row.back);
 }
 
 TEST_F(MatchingTest, RightAfterStartUpTheFirstLayoutIsAlwaysTheSame)

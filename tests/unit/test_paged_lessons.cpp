@@ -273,7 +273,7 @@ TEST_F(PagedLessonsTest, PrayerLeavesWithTheNarrationCutOff)
     EXPECT_EQ(displayed(), "Frm_Main");
 }
 
-TEST_F(PagedLessonsTest, PrayerTestButtonCutsOffTheNarrationOnlyWhenItOpensTheQuiz)
+TEST_F(PagedLessonsTest, PrayerTestButtonCutsOffTheNarrationAndOpensTheQuiz)
 {
     // A one-question bank: a quiz with nothing to ask would go straight back.
     writeIni(QStringLiteral("Data/Games/Gelsla/Games.ini"), QStringLiteral("[Intialization]\nTotalQuestion=1\n[Q1]\nQ=q\nA1=a\nA2=b\nA3=c\n"));
@@ -281,15 +281,9 @@ TEST_F(PagedLessonsTest, PrayerTestButtonCutsOffTheNarrationOnlyWhenItOpensTheQu
     press(s, "ButNext");
     SoundLog::clear();
     press(s, "ButTest");
-    if (Navigator::hasFactory("Frm_Test3Elsla")) {
-        EXPECT_EQ(displayed(), "Frm_Test3Elsla");
-        EXPECT_FALSE(s.isLoaded());
-        EXPECT_EQ(operations().value(0), "stop");
-    } else {
-        EXPECT_EQ(displayed(), "Frm_elsla");
-        EXPECT_TRUE(operations().isEmpty());
-        EXPECT_EQ(narration(), "W2.wav");
-    }
+    EXPECT_EQ(displayed(), "Frm_Test3Elsla");
+    EXPECT_FALSE(s.isLoaded());
+    EXPECT_EQ(operations().value(0), "stop");
 }
 
 TEST_F(PagedLessonsTest, PrayerRecorderIsReadyAtLoad)

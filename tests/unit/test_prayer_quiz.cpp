@@ -67,7 +67,7 @@ TEST_F(PrayerQuizTest, LayoutAndTheWayBack)
     EXPECT_EQ(started(), QStringList{"000.wav"});
     advance(1000);
     press(s, "ButExit");
-    EXPECT_EQ(displayed(), Navigator::hasFactory("Frm_elsla") ? "Frm_elsla" : "Frm_Main");
+    EXPECT_EQ(displayed(), "Frm_elsla");
 }
 
 TEST_F(PrayerQuizTest, QuestionAndPictureChangeInPlaceWhileTheAnswersAreHiddenAndShown)
@@ -155,7 +155,7 @@ TEST_F(PrayerQuizTest, PicturesInEveryReadableFormatAndNothingForTheRest)
         EXPECT_TRUE(s.w("Picture1").visible);
         press(s, "NewQ");
     }
-    EXPECT_EQ(displayed(), Navigator::hasFactory("Frm_elsla") ? "Frm_elsla" : "Frm_Main");
+    EXPECT_EQ(displayed(), "Frm_elsla");
 }
 
 } // namespace

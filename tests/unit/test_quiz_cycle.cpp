@@ -22,7 +22,6 @@ public:
 protected:
     void design(Design&) override {}
 };
-COURSE_REGISTER_SCREEN(Frm_QuizHome);
 
 const ScreenFacts kProbeFacts{
     .name = "Frm_QuizProbe",
@@ -80,13 +79,14 @@ protected:
         quiz.addCounters(d);
     }
 };
-COURSE_REGISTER_SCREEN(Frm_QuizProbe);
 
 class QuizCycleTest : public LessonTest {
 protected:
     void SetUp() override
     {
         LessonTest::SetUp();
+        AddTestScreen<Frm_QuizHome>();
+        AddTestScreen<Frm_QuizProbe>();
         useQuizTree("Data/Sound/games/000.wav");
         bank("3");
     }

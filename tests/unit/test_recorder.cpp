@@ -36,14 +36,12 @@ public:
 protected:
     void design(Design& d) override { AddRecorderWidgets(d, *this); }
 };
-COURSE_REGISTER_SCREEN(Frm_RecA);
 
 class Frm_RecB : public Frm_RecA {
 public:
     static constexpr const char* kName = "Frm_RecB";
     Frm_RecB() : Frm_RecA(kName) {}
 };
-COURSE_REGISTER_SCREEN(Frm_RecB);
 
 // The variant with a recording cycle of its own; nothing makes it ready on load.
 class Frm_RecOwn : public Screen {
@@ -62,13 +60,15 @@ public:
 protected:
     void design(Design& d) override { AddRecorderWidgets(d, *this); }
 };
-COURSE_REGISTER_SCREEN(Frm_RecOwn);
 
 class RecorderTest : public CourseTest {
 protected:
     void SetUp() override
     {
         CourseTest::SetUp();
+        AddTestScreen<Frm_RecA>();
+        AddTestScreen<Frm_RecB>();
+        AddTestScreen<Frm_RecOwn>();
         platform().makeRecorder = [this] {
             auto r = std::make_unique<FakeWaveRecorder>();
             r->noMicrophone = noMicrophone;

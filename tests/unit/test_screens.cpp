@@ -58,7 +58,6 @@ protected:
         d.timer(QStringLiteral("Timer2"), 1000).onTick = [this] { ++ticks; };
     }
 };
-COURSE_REGISTER_SCREEN(Frm_LifeA);
 
 class Frm_LifeB : public Screen {
 public:
@@ -75,13 +74,14 @@ public:
 protected:
     void design(Design& d) override { d.add(WidgetKind::EffectImage, QStringLiteral("FXImage1")); }
 };
-COURSE_REGISTER_SCREEN(Frm_LifeB);
 
 class ScreensTest : public CourseTest {
 protected:
     void SetUp() override
     {
         CourseTest::SetUp();
+        AddTestScreen<Frm_LifeA>();
+        AddTestScreen<Frm_LifeB>();
         events().clear();
     }
     Frm_LifeA& a() { return screen<Frm_LifeA>(); }

@@ -386,9 +386,15 @@ protected:
         d.add(WidgetKind::AnimatedPicture, QStringLiteral("Owl"), -1, QRect(0, 0, 1500, 1500));
     }
 };
-COURSE_REGISTER_SCREEN(Frm_SkinTest);
 
-class SkinOnScreenTest : public CourseTest {};
+class SkinOnScreenTest : public CourseTest {
+protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        AddTestScreen<Frm_SkinTest>();
+    }
+};
 
 TEST_F(SkinOnScreenTest, ApplySkinLoadsFromTheContentTreeIgnoringCase)
 {
@@ -477,13 +483,13 @@ public:
 protected:
     void design(Design& d) override { d.add(WidgetKind::EffectLabel, QStringLiteral("MyWord"), 0, QRect(9000, 6000, 1500, 1500)); }
 };
-COURSE_REGISTER_SCREEN(Frm_PointerTest);
 
 class StagePointerTest : public CourseTest {
 protected:
     void SetUp() override
     {
         CourseTest::SetUp();
+        AddTestScreen<Frm_PointerTest>();
         // Two triangles sharing one square, each opaque on its own side of the diagonal,
         // and a square lying partly under them.
         QImage lower(100, 100, QImage::Format_ARGB32), upper(100, 100, QImage::Format_ARGB32);

@@ -18,6 +18,7 @@
 #include "shell/frames/StartUp.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -414,17 +415,24 @@ TEST_F(FramesTest, ExitAlsoComesWhileAPlayAfterCurrentWaits)
     EXPECT_FALSE(QFile::exists(recordingFile));
 }
 
-TEST_F(FramesTest, MainMenuButtonsInTheirOrder)
+TEST_F(FramesTest, MainMenuRoutesLeadToScreensOfTheTableThatOpenWithTheirOwnFacts)
 {
-    const std::vector<std::pair<QString, QString>> expected{
-        {"ButTimer", "Frm_Timer"},       {"ButSum", "Frm_Addtion"},   {"ButTabel", "Frm_Tabel"},
-        {"ButAshkal", "Frm_Shape"},      {"ButAlpha", "Frm_Hega"},    {"ButFsol", "Frm_Seasons"},
-        {"Butcomputer", "Frm_Computer"}, {"ButDict", "Frm_dic"},      {"Butyear", "Frm_Month"},
-        {"ButEetghat", "Frm_Eletgahat"}, {"ButWord", "Frm_word"},     {"ButSet", "Frm_Set"},
-        {"ButFamly", "Frm_Famly"},       {"ButArange", "Frm_Arrange"}, {"Butelsla", "Frm_elsla"},
-        {"ButTest", "frm_choisegamesgeneral"}, {"ButExit", "frm_about"},
-    };
-    EXPECT_EQ(Frm_Main::destinations(), expected);
+    QStringList buttons;
+    for (const auto& [button, target] : Frm_Main::destinations()) {
+        SCOPED_TRACE(target.toStdString());
+        EXPECT_FALSE(buttons.contains(button)) << "one route per button";
+        buttons << button;
+        const ScreenTable& table = Navigator::screens();
+        const auto entry = std::find_if(table.begin(), table.end(), [&](const ScreenEntry& e) { return e.facts->name == target; });
+        ASSERT_NE(entry, table.end()) << "not in the program's screen table";
+        StopSound();
+        Navigator::instance().reset();
+        Screen* s = Navigator::instance().screen(target);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(&s->facts(), entry->facts) << "made with another facts record";
+        ShowScreen(*s);
+        EXPECT_EQ(displayed(), target);
+    }
 }
 
 TEST_F(FramesTest, MainMenuButtonsOpenTheirScreenAndLeaveNoMenuBehind)

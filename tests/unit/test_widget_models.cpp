@@ -37,10 +37,14 @@ protected:
         spinner.onChange = [this](int) { w(QStringLiteral("First")).setText(QString::number(w(QStringLiteral("UpDown1")).value())); };
     }
 };
-COURSE_REGISTER_SCREEN(Frm_Typing);
 
 class WidgetModelsTest : public CourseTest {
 protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        AddTestScreen<Frm_Typing>();
+    }
     Frm_Typing& open()
     {
         Frm_Typing& s = screen<Frm_Typing>();

@@ -152,21 +152,13 @@ TEST_F(WordButtonsTest, TheTestButtonLeavesTheIntroductionPlaying)
         ShowScreen(s);
         advance(500);
         press(s, "ButTest");
-        if (Navigator::hasFactory(test)) {
-            // The quiz's prompt waits for the introduction, which plays to its end uncut.
-            EXPECT_EQ(displayed(), test);
-            EXPECT_FALSE(s.isLoaded());
-            for (const SoundRequest& r : SoundLog::peek())
-                EXPECT_NE(r.operation, QLatin1String("StopSound")) << "nothing stopped";
-            EXPECT_EQ(started().value(0), "001.wav");
-            EXPECT_EQ(started().size(), 2) << "then the quiz's prompt";
-        } else {
-            // A test not part of this program leaves the lesson as it is.
-            EXPECT_EQ(sound->playing(2).section('/', -1), "001.wav") << "nothing stopped";
-            EXPECT_EQ(displayed(), name);
-            EXPECT_TRUE(s.isLoaded());
-            EXPECT_EQ(started(), QStringList{"001.wav"});
-        }
+        // The quiz's prompt waits for the introduction, which plays to its end uncut.
+        EXPECT_EQ(displayed(), test);
+        EXPECT_FALSE(s.isLoaded());
+        for (const SoundRequest& r : SoundLog::peek())
+            EXPECT_NE(r.operation, QLatin1String("StopSound")) << "nothing stopped";
+        EXPECT_EQ(started().value(0), "001.wav");
+        EXPECT_EQ(started().size(), 2) << "then the quiz's prompt";
     }
 }
 

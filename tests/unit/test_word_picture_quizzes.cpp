@@ -62,11 +62,7 @@ protected:
         ShowScreen(s);
         return s;
     }
-    static QString expectedBack(const Row& row)
-    {
-        // Tests of lessons this program does not have yet go back to the main menu.
-        return Navigator::hasFactory(row.back) ? QString::fromLatin1(row.back) : QStringLiteral("Frm_Main");
-    }
+    static QString expectedBack(const Row& row) { return QString::fromLatin1(row.back); }
     // The rotation r that puts answer (i + r) mod 3 of the bank in slot i, or -1.
     static int rotationOf(const QStringList& shown, const QStringList& bankOrder)
     {

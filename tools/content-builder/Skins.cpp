@@ -4,7 +4,7 @@
 #include "Arabic.h"
 #include "Art.h"
 #include "Builder.h"
-#include "AllFacts.h"
+#include "program/CourseScreens.h"
 #include "Tables.h"
 #include <QCryptographicHash>
 #include <QFile>
@@ -363,6 +363,27 @@ QString folderOf(const QString& file)
 
 } // namespace
 
+// Every screen's facts record, as the program's screen table gives them.
+static const std::vector<const ScreenFacts*>& allScreenFacts()
+{
+    static const std::vector<const ScreenFacts*> all = [] {
+        std::vector<const ScreenFacts*> facts;
+        for (const ScreenEntry& entry : courseScreens())
+            facts.push_back(entry.facts);
+        return facts;
+    }();
+    return all;
+}
+
+// The facts record of a screen, by name; the build stops on a name no record has.
+static const ScreenFacts& factsOf(const char* name)
+{
+    for (const ScreenFacts* f : allScreenFacts())
+        if (f->name == QLatin1String(name))
+            return *f;
+    qFatal("no facts record for %s", name);
+}
+
 static std::vector<SkinPlan> skinPlans();
 extern QString g_dataDir;
 
@@ -380,7 +401,7 @@ static void checkPlansCarryFacts(const std::vector<SkinPlan>& plans)
             QStringList drawn;
             for (const Btn& b : plan->buttons)
                 drawn << b.name;
-            if (file == facts::Frm_Main.skinFile)
+            if (file == factsOf("Frm_Main").skinFile)
                 drawn << QStringLiteral("New Animation");
             for (const QString& element : f->skinElements())
                 if (!drawn.contains(element))
@@ -427,7 +448,7 @@ void Builder::skins()
             text += QStringLiteral("\r\n");
         }
         text += QStringLiteral("[Region SkinFreeForm Object]\r\nMask=common/%1.png\r\n").arg(s.splash ? QStringLiteral("cloud") : QStringLiteral("outline"));
-        if (s.file == facts::Frm_Main.skinFile) {
+        if (s.file == factsOf("Frm_Main").skinFile) {
             QStringList frames;
             for (int f = 0; f < 12; ++f) {
                 QImage img(180, 110, QImage::Format_ARGB32);
@@ -511,7 +532,7 @@ static std::vector<Btn> keypad(int right, int top, int firstName, bool indic)
 static SkinPlan arithmeticLesson(const QString& file, bool minus, bool indic)
 {
     SkinPlan s{file, minus ? QStringLiteral("الطرح") : QStringLiteral("الجمع"), minus ? QColor(120, 190, 110) : QColor(250, 170, 90), {}, {}, {}, {}};
-    s.panels = panelsOf(facts::Frm_Addtion);
+    s.panels = panelsOf(factsOf("Frm_Addtion"));
     s.notes = {{QRect(618, 70, 170, 26), QStringLiteral("العدد الأول")}, {QRect(12, 70, 170, 26), QStringLiteral("العدد الثاني")}};
     for (const Btn& b : keypad(784, 100, 10, indic)) s.buttons.push_back(b);
     for (Btn b : keypad(178, 100, 0, indic)) { b.colour = QColor(230, 110, 160); s.buttons.push_back(b); }
@@ -554,7 +575,7 @@ static std::vector<SkinPlan> skinPlans()
     const QStringList recorder = recorderLessonButtons();
 
     { // main menu
-        SkinPlan s{facts::Frm_Main.skinFile, QStringLiteral("هيا نتعلم العربية"), QColor(90, 160, 240), panelsOf(facts::Frm_Main), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_Main").skinFile, QStringLiteral("هيا نتعلم العربية"), QColor(90, 160, 240), panelsOf(factsOf("Frm_Main")), {}, {}, {}};
         const std::tuple<const char*, const char*, const char*, QColor> items[] = {
             {"ButAlpha", "الحروف", "blocks", QColor(240, 90, 90)}, {"ButWord", "الكلمات", "book", QColor(250, 150, 40)},
             {"ButFamly", "الأسرة", "mother", QColor(230, 100, 170)}, {"ButFsol", "الفصول", "flower", QColor(100, 180, 80)},
@@ -574,7 +595,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // splash
-        SkinPlan s{facts::frm_startup.skinFile, QStringLiteral("هيا نتعلم العربية"), QColor(120, 190, 250), {}, {}, {}, {}};
+        SkinPlan s{factsOf("frm_startup").skinFile, QStringLiteral("هيا نتعلم العربية"), QColor(120, 190, 250), {}, {}, {}, {}};
         s.splash = true;
         s.extra = [](QPainter& p) {
             QPainterPath cloud;
@@ -591,9 +612,9 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // alphabet
-        SkinPlan s{facts::Frm_Hega.skinFile, QStringLiteral("الحروف"), QColor(250, 140, 120), {}, {}, {}, {}};
+        SkinPlan s{factsOf("Frm_Hega").skinFile, QStringLiteral("الحروف"), QColor(250, 140, 120), {}, {}, {}, {}};
         s.darkPanels = true;
-        s.panels = panelsOf(facts::Frm_Hega);
+        s.panels = panelsOf(factsOf("Frm_Hega"));
         const auto rows = readTable(D, QStringLiteral("hega.tsv"));
         // Two rows of fourteen keys, 53 pixels apart, centred on the screen, reading from the right.
         constexpr int kPitch = 53, kKey = 50, kFirstLeft = (800 + 13 * kPitch - kKey) / 2;
@@ -604,7 +625,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // words
-        SkinPlan s{facts::Frm_word.skinFile, QStringLiteral("الكلمات وأضدادها"), QColor(120, 170, 240), panelsOf(facts::Frm_word), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_word").skinFile, QStringLiteral("الكلمات وأضدادها"), QColor(120, 170, 240), panelsOf(factsOf("Frm_word")), {}, {}, {}};
         s.darkPanels = true;
         s.extra = [](QPainter& p) { drawArabic(p, QRectF(385, 180, 30, 50), QStringLiteral("⇄"), QColor(250, 250, 255), 36); };
         s.buttons.push_back(std_(QStringLiteral("ButPrev"), QRect(470, 320, 150, 60)));
@@ -613,7 +634,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // months
-        SkinPlan s{facts::Frm_Month.skinFile, QStringLiteral("الشهور"), QColor(150, 130, 230), panelsOf(facts::Frm_Month), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_Month").skinFile, QStringLiteral("الشهور"), QColor(150, 130, 230), panelsOf(factsOf("Frm_Month")), {}, {}, {}};
         s.darkPanels = true;
         s.buttons.push_back({QStringLiteral("Butmelade"), QRect(420, 400, 200, 64), QStringLiteral("الشهور الميلادية"), QColor(250, 150, 40), QStringLiteral("sun"), Look::Pill});
         s.buttons.push_back({QStringLiteral("ButHegre"), QRect(180, 400, 200, 64), QStringLiteral("الشهور الهجرية"), QColor(60, 150, 130), QStringLiteral("crescent"), Look::Pill});
@@ -621,7 +642,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // directions
-        SkinPlan s{facts::Frm_Eletgahat.skinFile, QStringLiteral("الاتجاهات"), QColor(90, 190, 220), panelsOf(facts::Frm_Eletgahat), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_Eletgahat").skinFile, QStringLiteral("الاتجاهات"), QColor(90, 190, 220), panelsOf(factsOf("Frm_Eletgahat")), {}, {}, {}};
         s.darkPanels = true;
         const auto rows = lessonRows(D, QStringLiteral("direction"));
         const std::pair<const char*, QRect> arrows[] = {{"Up", QRect(358, 100, 100, 96)}, {"Down", QRect(358, 322, 100, 96)},
@@ -635,7 +656,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // family
-        SkinPlan s{facts::Frm_Famly.skinFile, QStringLiteral("الأسرة"), QColor(240, 130, 170), panelsOf(facts::Frm_Famly), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_Famly").skinFile, QStringLiteral("الأسرة"), QColor(240, 130, 170), panelsOf(factsOf("Frm_Famly")), {}, {}, {}};
         const auto rows = lessonRows(D, QStringLiteral("family"));
         for (int i = 0; i < 6; ++i)
             s.buttons.push_back({QStringLiteral("ch%1").arg(i + 1), QRect(640 - (i % 3) * 142, 80 + (i / 3) * 170, 134, 160), shownText(rows[size_t(i)][0]),
@@ -644,7 +665,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // seasons
-        SkinPlan s{facts::Frm_Seasons.skinFile, QStringLiteral("فصول السنة"), QColor(110, 190, 120), panelsOf(facts::Frm_Seasons), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_Seasons").skinFile, QStringLiteral("فصول السنة"), QColor(110, 190, 120), panelsOf(factsOf("Frm_Seasons")), {}, {}, {}};
         const auto rows = lessonRows(D, QStringLiteral("season"));
         for (int i = 0; i < 4; ++i)
             s.buttons.push_back({QStringLiteral("ch%1").arg(i + 1), QRect(604 - i * 190, 90, 178, 210), shownText(rows[size_t(i)][0]),
@@ -653,7 +674,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // prayer
-        SkinPlan s{facts::Frm_elsla.skinFile, QStringLiteral("الوضوء والصلاة"), QColor(80, 180, 160), panelsOf(facts::Frm_elsla), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_elsla").skinFile, QStringLiteral("الوضوء والصلاة"), QColor(80, 180, 160), panelsOf(factsOf("Frm_elsla")), {}, {}, {}};
         s.buttons.push_back({QStringLiteral("Wodo"), QRect(620, 90, 160, 64), QStringLiteral("الوضوء"), QColor(60, 150, 230), QStringLiteral("water"), Look::Pill});
         s.buttons.push_back({QStringLiteral("Sala"), QRect(620, 170, 160, 64), QStringLiteral("الصلاة"), QColor(40, 160, 120), QStringLiteral("mosque"), Look::Pill});
         s.buttons.push_back(std_(QStringLiteral("ButPrev"), QRect(420, 410, 150, 58)));
@@ -662,7 +683,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // computer
-        SkinPlan s{facts::Frm_Computer.skinFile, QStringLiteral("الحاسوب"), QColor(110, 150, 200), panelsOf(facts::Frm_Computer), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_Computer").skinFile, QStringLiteral("الحاسوب"), QColor(110, 150, 200), panelsOf(factsOf("Frm_Computer")), {}, {}, {}};
         s.extra = [](QPainter& p) {
             // The explanation appears on a big monitor.
             p.setPen(QPen(QColor(50, 60, 80), 3));
@@ -680,7 +701,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // dictionary
-        SkinPlan s{facts::Frm_dic.skinFile, QStringLiteral("القاموس المصور"), QColor(240, 180, 80), panelsOf(facts::Frm_dic), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_dic").skinFile, QStringLiteral("القاموس المصور"), QColor(240, 180, 80), panelsOf(factsOf("Frm_dic")), {}, {}, {}};
         int k = 0;
         for (const QStringList& r : readTable(D, QStringLiteral("dictionary.tsv"))) {
             if (!r[3].isEmpty()) continue; // category lines only
@@ -696,7 +717,7 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // songs
-        SkinPlan s{facts::Frm_Set.skinFile, QStringLiteral("الأناشيد"), QColor(230, 110, 150), panelsOf(facts::Frm_Set), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_Set").skinFile, QStringLiteral("الأناشيد"), QColor(230, 110, 150), panelsOf(factsOf("Frm_Set")), {}, {}, {}};
         s.extra = [](QPainter& p) {
             // A little stage with curtains around the movie.
             p.setPen(Qt::NoPen);
@@ -716,18 +737,18 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     { // clock
-        SkinPlan s{facts::Frm_Timer.skinFile, QStringLiteral("الساعة"), QColor(250, 200, 80), panelsOf(facts::Frm_Timer), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_Timer").skinFile, QStringLiteral("الساعة"), QColor(250, 200, 80), panelsOf(factsOf("Frm_Timer")), {}, {}, {}};
         s.notes = {{QRect(266, 432, 90, 30), QStringLiteral("الساعة")}, {QRect(176, 432, 90, 30), QStringLiteral("الدقيقة")}};
         s.buttons.push_back(std_(QStringLiteral("ButExit"), QRect(16, 540, 128, 52)));
         s.buttons.push_back(std_(QStringLiteral("ButTest"), QRect(160, 540, 128, 52)));
         all.push_back(s);
     }
-    all.push_back(arithmeticLesson(facts::Frm_Addtion.skinFile, false, false));
-    all.push_back(arithmeticLesson(facts::Frm_Addtion.moreSkinFiles.at(0), false, true));
-    all.push_back(arithmeticLesson(facts::Frm_AdditionMin.skinFile, true, false));
-    all.push_back(arithmeticLesson(facts::Frm_AdditionMin.moreSkinFiles.at(0), true, true));
+    all.push_back(arithmeticLesson(factsOf("Frm_Addtion").skinFile, false, false));
+    all.push_back(arithmeticLesson(factsOf("Frm_Addtion").moreSkinFiles.at(0), false, true));
+    all.push_back(arithmeticLesson(factsOf("Frm_AdditionMin").skinFile, true, false));
+    all.push_back(arithmeticLesson(factsOf("Frm_AdditionMin").moreSkinFiles.at(0), true, true));
     { // multiplication table
-        SkinPlan s{facts::Frm_Tabel.skinFile, QStringLiteral("جدول الضرب"), QColor(170, 130, 230), panelsOf(facts::Frm_Tabel), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_Tabel").skinFile, QStringLiteral("جدول الضرب"), QColor(170, 130, 230), panelsOf(factsOf("Frm_Tabel")), {}, {}, {}};
         s.notes = {{QRect(650, 64, 130, 24), QStringLiteral("اختر الجدول")}};
         for (int t = 1; t <= 12; ++t)
             s.buttons.push_back({QString::number(t), QRect(730 - ((t - 1) % 2) * 56, 94 + ((t - 1) / 2) * 56, 52, 52), QString::number(t), QColor(240, 120, 90), {}, Look::Key});
@@ -752,14 +773,14 @@ static std::vector<SkinPlan> skinPlans()
         }
     };
     { // shapes
-        SkinPlan s{facts::Frm_Shape.skinFile, QStringLiteral("الأشكال"), QColor(120, 200, 230), panelsOf(facts::Frm_Shape), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_Shape").skinFile, QStringLiteral("الأشكال"), QColor(120, 200, 230), panelsOf(factsOf("Frm_Shape")), {}, {}, {}};
         s.darkPanels = true;
         shapeButtons(s);
         bottomBar(s, recorder);
         all.push_back(s);
     }
     { // arrange
-        SkinPlan s{facts::Frm_Arrange.skinFile, QStringLiteral("الترتيب"), QColor(250, 160, 100), panelsOf(facts::Frm_Arrange), {}, {}, {}};
+        SkinPlan s{factsOf("Frm_Arrange").skinFile, QStringLiteral("الترتيب"), QColor(250, 160, 100), panelsOf(factsOf("Frm_Arrange")), {}, {}, {}};
         for (int n = 1; n <= 10; ++n)
             s.buttons.push_back({QString::number(n), QRect(722 - (n - 1) * 66, 336, 58, 58), QString::number(n), QColor::fromHsv((n * 33) % 360, 150, 230), {}, Look::Key});
         // "Prev" moves on to the following picture here, so it is captioned as such.
@@ -806,11 +827,11 @@ static std::vector<SkinPlan> skinPlans()
     // The arrange test's skin also serves the directions test.
     all.push_back(quizPlan(factsOf("Frm_TestArrange").skinFile, QString(), QColor(250, 170, 110)));
     all.push_back(quizPlan(factsOf("Frm_Test3Elsla").skinFile, QString(), QColor(90, 190, 170)));
-    all.push_back(arithmeticTest(facts::Frm_TestTabel, QStringLiteral("×"), QColor(170, 130, 230)));
-    all.push_back(arithmeticTest(facts::FRm_TestAddtion, QStringLiteral("+"), QColor(250, 170, 90)));
-    all.push_back(arithmeticTest(facts::Frm_TestAddtionMin, QStringLiteral("−"), QColor(120, 190, 110)));
+    all.push_back(arithmeticTest(factsOf("Frm_TestTabel"), QStringLiteral("×"), QColor(170, 130, 230)));
+    all.push_back(arithmeticTest(factsOf("FRm_TestAddtion"), QStringLiteral("+"), QColor(250, 170, 90)));
+    all.push_back(arithmeticTest(factsOf("Frm_TestAddtionMin"), QStringLiteral("−"), QColor(120, 190, 110)));
     { // shapes test
-        SkinPlan s = quizPlan(facts::Frm_TestShape.skinFile, QStringLiteral("اختر الشكل"), QColor(120, 200, 230), false);
+        SkinPlan s = quizPlan(factsOf("Frm_TestShape").skinFile, QStringLiteral("اختر الشكل"), QColor(120, 200, 230), false);
         s.darkPanels = true;
         shapeButtons(s);
         bottomBar(s, {QStringLiteral("ButExit")});
@@ -818,7 +839,7 @@ static std::vector<SkinPlan> skinPlans()
     }
     all.push_back(quizPlan(factsOf("Frm_TestTime").skinFile, QString(), QColor(250, 200, 80)));
     { // games chooser
-        SkinPlan s{facts::frm_choisegamesgeneral.skinFile, QStringLiteral("اختر لعبة"), QColor(250, 160, 200), panelsOf(facts::frm_choisegamesgeneral), {}, {}, {}};
+        SkinPlan s{factsOf("frm_choisegamesgeneral").skinFile, QStringLiteral("اختر لعبة"), QColor(250, 160, 200), panelsOf(factsOf("frm_choisegamesgeneral")), {}, {}, {}};
         bottomBar(s, {QStringLiteral("ButExit")});
         all.push_back(s);
     }

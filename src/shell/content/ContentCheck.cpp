@@ -11,6 +11,7 @@
 #include "shell/content/Picture.h"
 #include "platform/WavInfo.h"
 #include "shell/frames/StartUp.h"
+#include "shell/screens/Navigator.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -149,8 +150,7 @@ int runContentCheck(const QString& contentDir, QTextStream& out)
     DataRoot = DataRootFor(FindProgramFolder(contentDir, contentDir));
     contentResolver().clearCache();
     clearIniCache();
-    std::vector<ScreenNeeds> screens;
-    for (const NeedsDeclaration& declare : contentNeedsDeclarations()) screens.push_back(declare(DataRoot));
+    const std::vector<ScreenNeeds> screens = tableNeeds(Navigator::screens(), DataRoot);
     DataRoot = savedRoot;
     out << screens.size() << " screens declare their content.\n";
     return checkContentNeeds(contentDir, screens, out).ok() ? 0 : 1;
@@ -233,14 +233,20 @@ MoreNeeds listedFiles(const ScreenFacts& facts, ContentNeed::Kind kind, const QS
     };
 }
 
-bool registerScreenNeeds(const ScreenFacts& facts, MoreNeeds more)
+ScreenNeeds screenNeeds(const ScreenEntry& entry, const QString& dataRoot)
 {
-    return registerContentNeeds([&facts, more = std::move(more)](const QString& dataRoot) {
-        ScreenNeeds s = factsNeeds(facts, dataRoot);
-        if (more)
-            more(s.needs, dataRoot);
-        return s;
-    });
+    ScreenNeeds s = factsNeeds(*entry.facts, dataRoot);
+    if (entry.moreNeeds)
+        entry.moreNeeds(s.needs, dataRoot);
+    return s;
+}
+
+std::vector<ScreenNeeds> tableNeeds(const ScreenTable& table, const QString& dataRoot)
+{
+    std::vector<ScreenNeeds> all;
+    for (const ScreenEntry& entry : table)
+        all.push_back(screenNeeds(entry, dataRoot));
+    return all;
 }
 
 } // namespace course

@@ -5,6 +5,7 @@
 // each is present and decodable, and prints a summary.
 #include "shell/content/ContentNeeds.h"
 #include "shell/screens/ScreenFacts.h"
+#include "shell/screens/ScreenTable.h"
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -21,7 +22,7 @@ struct ContentCheckSummary {
 };
 
 // Checks the tree at contentDir (the folder that holds "Arabic", or "Arabic" itself)
-// against every registered screen's needs. Returns 0 when nothing is missing or
+// against the needs of every screen the navigator knows (Navigator::useScreens). Returns 0 when nothing is missing or
 // undecodable, 1 otherwise.
 int runContentCheck(const QString& contentDir, QTextStream& out);
 
@@ -44,10 +45,11 @@ std::vector<ContentNeed> questionBankNeeds(const QString& dataRoot, const QStrin
 // What a screen's facts record states: its skins with their elements, its data file, its
 // prompt sound and its bank with the bank's pictures.
 ScreenNeeds factsNeeds(const ScreenFacts& facts, const QString& dataRoot);
-// Registers a screen's declaration: what its record states, then what `more` adds (files
-// the screen builds from its data). The record must outlive the program (a static).
-using MoreNeeds = std::function<void(std::vector<ContentNeed>& needs, const QString& dataRoot)>;
-bool registerScreenNeeds(const ScreenFacts& facts, MoreNeeds more = {});
+// A screen's needs: what its record states, then what its entry's `moreNeeds` adds (files
+// the screen builds from its data).
+ScreenNeeds screenNeeds(const ScreenEntry& entry, const QString& dataRoot);
+// The needs of every screen of a table.
+std::vector<ScreenNeeds> tableNeeds(const ScreenTable& table, const QString& dataRoot);
 // `more` for one further file the screen asks for.
 MoreNeeds alsoFile(ContentNeed::Kind kind, const QString& relativePath);
 // `more` for a screen whose narrations are numbered "first.wav" to "last.wav" (three digits)

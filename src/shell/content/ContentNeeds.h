@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What each screen may request from the content tree, declared by the screen itself so
-// the content checker (`--check-content`) stays true as screens are added.
+// What each screen may request from the content tree, declared in its folder's screen
+// table (shell/screens/ScreenTable.h) so the content checker (`--check-content`) stays
+// true as screens are added.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,13 +21,8 @@ struct ScreenNeeds {
     std::vector<ContentNeed> needs; // may be computed from data files (see below)
 };
 
-// A screen's declaration. It is given the content root so it can read its own data files
-// (e.g. the number of word pairs) to list every file it can request.
-using NeedsDeclaration = std::function<ScreenNeeds(const QString& dataRoot)>;
-
-// Registers a declaration at static-initialisation time:
-//   static const bool registered = registerContentNeeds([](const QString& root) {...});
-bool registerContentNeeds(NeedsDeclaration declaration);
-const std::vector<NeedsDeclaration>& contentNeedsDeclarations();
+// Files a screen builds from its data (the number of word pairs...), beyond what its facts
+// record states; given the content root so it can read its own data files.
+using MoreNeeds = std::function<void(std::vector<ContentNeed>& needs, const QString& dataRoot)>;
 
 } // namespace course

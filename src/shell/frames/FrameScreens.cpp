@@ -17,10 +17,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(frm_startup);
-COURSE_REGISTER_SCREEN(Frm_video);
-COURSE_REGISTER_SCREEN(frm_about);
-COURSE_REGISTER_SCREEN(frm_help);
 
 namespace {
 const QString kTimer1 = QStringLiteral("Timer1");

@@ -11,7 +11,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(Frm_Main);
 
 namespace {
 const QString kReplayTimer = QStringLiteral("Timer1");

@@ -11,7 +11,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(frm_start);
 
 QString& frm_start::programFolder()
 {

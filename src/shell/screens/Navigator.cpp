@@ -12,11 +12,16 @@
 namespace course {
 
 namespace {
-std::map<QString, ScreenFactory>& factories()
+struct Known {
+    ScreenTable table;
+    std::map<QString, ScreenFactory> factories;
+};
+Known& known()
 {
-    static std::map<QString, ScreenFactory> all;
+    static Known all;
     return all;
 }
+std::map<QString, ScreenFactory>& factories() { return known().factories; }
 } // namespace
 
 Navigator& Navigator::instance()
@@ -25,11 +30,18 @@ Navigator& Navigator::instance()
     return nav;
 }
 
-bool Navigator::registerFactory(const QString& name, ScreenFactory factory)
+void Navigator::useScreens(ScreenTable table)
 {
-    factories()[name] = std::move(factory);
-    return true;
+    Known& k = known();
+    k.table = std::move(table);
+    k.factories.clear();
+    for (const ScreenEntry& entry : k.table)
+        k.factories[entry.facts->name] = entry.make;
 }
+
+const ScreenTable& Navigator::screens() { return known().table; }
+
+void Navigator::addScreen(const QString& name, ScreenFactory factory) { factories()[name] = std::move(factory); }
 
 bool Navigator::hasFactory(const QString& name) { return factories().count(name) > 0; }
 

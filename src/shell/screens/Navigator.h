@@ -4,6 +4,7 @@
 // without showing, unload. Exactly one learner-facing screen is on display: the last one
 // shown that is still loaded.
 #include "shell/screens/Screen.h"
+#include "shell/screens/ScreenTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,16 +15,18 @@
 
 namespace course {
 
-using ScreenFactory = std::function<std::unique_ptr<Screen>()>;
-
 class Navigator {
 public:
     static Navigator& instance();
 
-    // Factories by screen name (each screen's file registers its own).
-    static bool registerFactory(const QString& name, ScreenFactory factory);
+    // The screens built into the program (program/CourseScreens joins the folders'
+    // tables); replaces the screens known before, and any added.
+    static void useScreens(ScreenTable table);
+    static const ScreenTable& screens();
+    // One more screen without a facts record (a test's own).
+    static void addScreen(const QString& name, ScreenFactory factory);
     static bool hasFactory(const QString& name);
-    // Every screen built into the program, by name.
+    // Every screen the navigator can make, by name.
     static QStringList registeredNames();
 
     // The process-wide instance, created on first use; nullptr for an unknown name.
@@ -74,9 +77,5 @@ bool HandOver(Screen& from, Screen& to);
 // By name; false for a screen this program does not have (logged), or when `to` did not
 // come on display.
 bool HandOverTo(Screen& from, const QString& name);
-
-#define COURSE_REGISTER_SCREEN(Type)                                                             \
-    static const bool registered_##Type = ::course::Navigator::registerFactory(                  \
-        QString::fromLatin1(Type::kName), [] { return std::make_unique<Type>(); })
 
 } // namespace course

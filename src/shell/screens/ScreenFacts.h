@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One record of facts per screen (skin, buttons, bank, prompt, folders, widget places),
-// kept in `<Screen>Facts.h` beside the screen. The screen's code, its content-needs
-// declaration and the sample-course builder all read it, so a name or a place is written
-// once. Header-only on purpose: the builder includes the records without linking the shell.
+// kept in `<Screen>Facts.h` beside the screen or in its family's rows. The screen's code,
+// the content checker and the sample-course builder all read it (the last two through the
+// screen tables, ScreenTable.h), so a name or a place is written once.
 #include <QRect>
 #include <QString>
 #include <QStringList>

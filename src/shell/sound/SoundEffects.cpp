@@ -14,7 +14,6 @@
 
 namespace course {
 
-COURSE_REGISTER_SCREEN(frm_sndeffect);
 
 namespace {
 

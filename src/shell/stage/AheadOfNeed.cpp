@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/stage/AheadOfNeed.h"
 
-#include "shell/content/ContentNeeds.h"
+#include "shell/content/ContentCheck.h"
 #include "shell/content/PictureBudget.h"
 #include "shell/frames/MainMenu.h"
 #include "shell/screens/Globals.h"
@@ -221,8 +221,7 @@ QStringList SkinsOfScreen(const QString& screen)
     if (root != DataRoot || skins.isEmpty()) {
         root = DataRoot;
         skins.clear();
-        for (const NeedsDeclaration& declare : contentNeedsDeclarations()) {
-            const ScreenNeeds needs = declare(DataRoot);
+        for (const ScreenNeeds& needs : tableNeeds(Navigator::screens(), DataRoot)) {
             QStringList& list = skins[needs.screen];
             for (const ContentNeed& n : needs.needs)
                 if (n.kind == ContentNeed::Skin)

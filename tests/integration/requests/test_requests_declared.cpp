@@ -8,6 +8,7 @@
 #include "shell/content/ContentCheck.h"
 #include "shell/content/ContentPaths.h"
 #include "shell/screens/Navigator.h"
+#include "program/CourseScreens.h"
 
 #include <QSet>
 #include <algorithm>
@@ -27,8 +28,7 @@ protected:
         DataRoot = QStringLiteral(COURSE_SAMPLE_CONTENT) + QLatin1Char('\\');
         contentResolver().setDataRoot(DataRoot);
         contentResolver().clearCache();
-        for (const NeedsDeclaration& declare : contentNeedsDeclarations()) {
-            const ScreenNeeds s = declare(DataRoot);
+        for (const ScreenNeeds& s : tableNeeds(Navigator::screens(), DataRoot)) {
             QSet<QString>& paths = declared[s.screen]; // present even when it needs nothing
             for (const ContentNeed& need : s.needs)
                 paths.insert(need.path.toLower());
@@ -101,7 +101,15 @@ TEST_P(RequestsDeclared, EveryRequestIsDeclared)
     EXPECT_TRUE(undeclared.isEmpty()) << qPrintable(undeclared.join(QLatin1Char('\n')));
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltScreens, RequestsDeclared, ::testing::ValuesIn(Navigator::registeredNames()),
+QStringList builtScreens()
+{
+    QStringList names;
+    for (const ScreenEntry& entry : courseScreens())
+        names << entry.facts->name;
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltScreens, RequestsDeclared, ::testing::ValuesIn(builtScreens()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 } // namespace

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The facts of the addition and subtraction lessons, `Frm_Addtion` and `Frm_AdditionMin`:
-// two digit styles with one skin each, a button to the other operation, the exercise
-// recordings "<first>-<second>.wav" in the operation's folder.
+// The rows of the addition and subtraction lessons, `Frm_Addtion` and `Frm_AdditionMin`
+// (the ArithmeticLesson shape): two digit styles with one skin each, a button to the other
+// operation, the exercise recordings "<first>-<second>.wav" in the operation's folder.
+// Header-only, like the facts records.
 #include "arithmetic/EquationPlaces.h"
 
 namespace course::facts {
@@ -24,7 +25,18 @@ inline ScreenFacts arithmeticLesson(const char* name, const char* sign, const ch
             .places = equationPlaces()};
 }
 
-inline const ScreenFacts Frm_Addtion = arithmeticLesson("Frm_Addtion", "+", "Mins", "Frm_AdditionMin", "FRm_TestAddtion");
-inline const ScreenFacts Frm_AdditionMin = arithmeticLesson("Frm_AdditionMin", "-", "Plus", "Frm_Addtion", "Frm_TestAddtionMin");
-
 } // namespace course::facts
+
+namespace course {
+
+struct ArithmeticLessonRow {
+    ScreenFacts facts;
+    bool subtraction; // the second operand never exceeds the first
+};
+
+inline const ArithmeticLessonRow kArithmeticLessonRows[] = {
+    {facts::arithmeticLesson("Frm_Addtion", "+", "Mins", "Frm_AdditionMin", "FRm_TestAddtion"), false},
+    {facts::arithmeticLesson("Frm_AdditionMin", "-", "Plus", "Frm_Addtion", "Frm_TestAddtionMin"), true},
+};
+
+} // namespace course

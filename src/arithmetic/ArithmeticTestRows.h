@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The facts of the three typed-answer tests: `Frm_TestTabel` (multiplication),
-// `FRm_TestAddtion` (addition) and `Frm_TestAddtionMin` (subtraction).
+// The rows of the three typed-answer tests (the ArithmeticTest shape): `Frm_TestTabel`
+// (multiplication), `FRm_TestAddtion` (addition) and `Frm_TestAddtionMin` (subtraction).
+// Header-only, like the facts records.
 #include "shell/screens/ScreenFacts.h"
 
 namespace course::facts {
@@ -27,8 +28,22 @@ inline ScreenFacts arithmeticTest(const char* name, const char* skinFile, const 
             .places = arithmeticTestPlaces(minuendRight)};
 }
 
-inline const ScreenFacts Frm_TestTabel = arithmeticTest("Frm_TestTabel", "TestTabel.skn", "Frm_Tabel", false);
-inline const ScreenFacts FRm_TestAddtion = arithmeticTest("FRm_TestAddtion", "TestEAddtion.skn", "Frm_Addtion", false);
-inline const ScreenFacts Frm_TestAddtionMin = arithmeticTest("Frm_TestAddtionMin", "-TestEAddtion.skn", "Frm_AdditionMin", true);
-
 } // namespace course::facts
+
+namespace course {
+
+enum class Operation { Multiply, Add, Subtract };
+
+struct ArithmeticTestRow {
+    ScreenFacts facts;
+    Operation operation;
+    int lowest, highest; // operand range, inclusive
+};
+
+inline const ArithmeticTestRow kArithmeticTestRows[] = {
+    {facts::arithmeticTest("Frm_TestTabel", "TestTabel.skn", "Frm_Tabel", false), Operation::Multiply, 1, 12},
+    {facts::arithmeticTest("FRm_TestAddtion", "TestEAddtion.skn", "Frm_Addtion", false), Operation::Add, 0, 9},
+    {facts::arithmeticTest("Frm_TestAddtionMin", "-TestEAddtion.skn", "Frm_AdditionMin", true), Operation::Subtract, 0, 9},
+};
+
+} // namespace course

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's screens: the folders' tables joined. The navigator makes screens from it,
+// the content checker asks it what each screen needs, and the sample-course builder reads
+// the facts records for the skins it draws.
+#include "shell/screens/ScreenTable.h"
+
+namespace course {
+
+ScreenTable courseScreens();
+
+// Puts the course together: the navigator knows every screen of courseScreens(), and the
+// design pictures are drawn by the program's own art (shell/design/DesignArt).
+void UseCourse();
+
+} // namespace course
