@@ -22,7 +22,6 @@ public:
 protected:
     void design(Design& d) override { d.add(WidgetKind::EffectImage, QStringLiteral("FXImage1")); }
 };
-COURSE_REGISTER_SCREEN(Frm_Lost);
 
 // The errors logged under the screen category while it lives.
 class ScreenErrors {
@@ -50,6 +49,7 @@ using UnknownScreensTest = CourseTest;
 
 TEST_F(UnknownScreensTest, EveryFallbackLogsAnErrorNamingTheScreen)
 {
+    AddTestScreen<Frm_Lost>();
     qint16 recorderState = 1;
     const struct {
         const char* what;
