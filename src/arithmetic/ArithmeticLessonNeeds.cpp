@@ -2,7 +2,7 @@
 // What the addition and subtraction lessons may request from the content tree (see
 // ContentNeeds.h): every exercise the keypads can form.
 #include "arithmetic/ArithmeticLessonFacts.h"
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 
 namespace course {
 namespace {

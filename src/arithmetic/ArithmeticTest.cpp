@@ -5,6 +5,7 @@
 #include "arithmetic/EquationWidgets.h"
 #include "shell/content/NumberText.h"
 #include "shell/screens/Globals.h"
+#include "shell/screens/KeyCodes.h"
 #include "shell/screens/Navigator.h"
 #include "shell/screens/SharedRandom.h"
 #include "shell/sound/SoundEffects.h"
@@ -21,7 +22,6 @@ const QString kNum2 = QStringLiteral("Num2");
 const QString kAnswer = QStringLiteral("Text1");
 const QString kFrames = QStringLiteral("Picture2");
 const QString kInstruction = QStringLiteral("FXLabel1");
-constexpr int kEnter = 13;
 } // namespace
 
 Frm_TestTabel::Frm_TestTabel() : ArithmeticTest(facts::Frm_TestTabel, {Operation::Multiply, 1, 12}) {}
@@ -49,7 +49,7 @@ void ArithmeticTest::design(Design& d)
     answer.font = FontSpec{QStringLiteral("Simplified Arabic"), 39.75, true};
     answer.alignment = Qt::AlignCenter;
     answer.onKeyDown = [this](int, int keyCode) {
-        if (keyCode == kEnter)
+        if (keyCode == kKeyEnter)
             judge();
     };
     Widget& instruction = d.add(WidgetKind::EffectLabel, kInstruction, -1, facts().place(kInstruction));

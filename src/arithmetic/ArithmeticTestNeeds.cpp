@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the three typed-answer tests may request from the content tree (see ContentNeeds.h).
 #include "arithmetic/ArithmeticTestFacts.h"
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 
 namespace course {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Frm_TestShape may request from the content tree (see ContentNeeds.h).
 #include "arithmetic/Frm_TestShapeFacts.h"
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 
 namespace course {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Frm_Computer may request from the content tree (see ContentNeeds.h).
 #include "lessons/Frm_ComputerFacts.h"
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 
 namespace course {
 namespace {

@@ -502,9 +502,3 @@ std::vector<QImage> designFrames(const QString& name)
 }
 
 } // namespace course
-
-#ifndef COURSE_DESIGNART_STANDALONE
-// The program's screens ask DesignPicture for these drawings by name.
-#include "shell/design/DesignPicture.h"
-static const bool designArtRegistered = course::setDesignPictureProvider(&course::designFrames);
-#endif

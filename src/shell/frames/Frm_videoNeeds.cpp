@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Frm_video may request from the content tree (see ContentNeeds.h).
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 #include "shell/frames/FrameFacts.h"
 
 namespace course {
