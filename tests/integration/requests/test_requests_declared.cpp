@@ -102,7 +102,7 @@ TEST_P(RequestsDeclared, EveryRequestIsDeclared)
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltScreens, RequestsDeclared, ::testing::ValuesIn(Navigator::registeredNames()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& p) { return p.param.toStdString(); });
 
 } // namespace
 } // namespace course
