@@ -34,7 +34,7 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Binaries ship without their symbols (the unstripped ones stay in the build folder, which
-# is where a crash is looked into): the core library is 45 MB with them, 1.2 MB without.
+# is where a crash is looked into): they are most of the program's size.
 set(CPACK_STRIP_FILES ON)
 # What dpkg-shlibdeps cannot see: libraries and plugins loaded at run time, the film's
 # codecs and the fonts. The sample film is MPEG-4 part 2 video (only gstreamer1.0-libav

@@ -44,7 +44,7 @@ root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 fail=0
-for f in usr/bin/arabic-course usr/lib/arabic-course/libcoursecore.so usr/lib/arabic-course/libcoursemedia.so \
+for f in usr/bin/arabic-course usr/lib/arabic-course/libcoursemedia.so \
          usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/$app_id.svg usr/share/icons/hicolor/48x48/apps/$app_id.png \
          usr/share/icons/hicolor/256x256/apps/$app_id.png usr/share/arabic-course/Arabic/Skn/Main.skn \

@@ -5,7 +5,8 @@
 # main build when there is one).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-args=()
+# Warnings are errors here, as in CI; a developer's own build keeps them warnings.
+args=(-DCOURSE_WERROR=ON)
 if [[ "${1:-}" == "--sanitize" ]]; then
   export BUILD_DIR="${BUILD_DIR:-$here/build-sanitize}"
   export BUILD_TYPE=Debug

@@ -9,7 +9,7 @@
 #include "arithmetic/Frm_Shape.h"
 #include "arithmetic/Frm_Tabel.h"
 #include "arithmetic/Frm_TestShape.h"
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 
 namespace course {
 namespace {

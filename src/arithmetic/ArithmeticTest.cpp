@@ -4,6 +4,7 @@
 #include "arithmetic/EquationWidgets.h"
 #include "shell/content/NumberText.h"
 #include "shell/screens/Globals.h"
+#include "shell/screens/KeyCodes.h"
 #include "shell/screens/Navigator.h"
 #include "shell/screens/SharedRandom.h"
 #include "shell/sound/SoundEffects.h"
@@ -17,7 +18,6 @@ const QString kNum2 = QStringLiteral("Num2");
 const QString kAnswer = QStringLiteral("Text1");
 const QString kFrames = QStringLiteral("Picture2");
 const QString kInstruction = QStringLiteral("FXLabel1");
-constexpr int kEnter = 13;
 } // namespace
 
 ArithmeticTest::ArithmeticTest(const ArithmeticTestRow& row) : Screen(row.facts), row_(row), quiz_(*this, row.facts) {}
@@ -39,7 +39,7 @@ void ArithmeticTest::design(Design& d)
     answer.font = FontSpec{QStringLiteral("Simplified Arabic"), 39.75, true};
     answer.alignment = Qt::AlignCenter;
     answer.onKeyDown = [this](int, int keyCode) {
-        if (keyCode == kEnter)
+        if (keyCode == kKeyEnter)
             judge();
     };
     Widget& instruction = d.add(WidgetKind::EffectLabel, kInstruction, -1, facts().place(kInstruction));

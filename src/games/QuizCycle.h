@@ -7,7 +7,7 @@
 // widgets, how a question is filled and how an answer is judged. Quizzes that share these
 // form a family: one class, one row per screen (see docs/screens.md).
 #include "games/QuizRow.h"
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 #include "shell/screens/Navigator.h"
 #include "shell/screens/Screen.h"
 

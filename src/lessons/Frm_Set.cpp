@@ -7,9 +7,8 @@
 #include "shell/content/ContentPaths.h"
 #include "shell/screens/Globals.h"
 #include "shell/content/IniFile.h"
-#include "shell/frames/MainMenu.h"
 #include "shell/screens/Navigator.h"
-#include "shell/stage/SkinFile.h"
+#include "shell/content/SkinFile.h"
 #include "shell/content/NumberText.h"
 
 namespace course {
@@ -58,7 +57,7 @@ void Frm_Set::ShowSong()
 void Frm_Set::onSkinPress(const QString& element)
 {
     if (element == QLatin1String("ButExit")) {
-        HandOver(*this, screen<Frm_Main>());
+        HandOverTo(*this, QStringLiteral("Frm_Main"));
     } else if (element == QLatin1String("ButNext")) {
         // With no songs listed there is nothing to step to (stepping on would show empty
         // titles for ever).

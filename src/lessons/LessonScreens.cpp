@@ -13,7 +13,7 @@
 #include "lessons/Frm_word.h"
 #include "lessons/SpellingGame.h"
 #include "lessons/WordButtonsLesson.h"
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 
 namespace course {
 namespace {

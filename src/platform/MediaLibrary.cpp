@@ -17,15 +17,18 @@ namespace course {
 
 namespace {
 
-// Beside this library first (where the build and the installed package put it), then
-// wherever the system looks (on Windows that begins beside the program).
+// In the program's library folder first (where the build and the installed package put
+// it), then beside the program, then wherever the system looks (on Windows that begins
+// beside the program).
 QStringList candidates()
 {
     QStringList folders;
 #if defined(Q_OS_UNIX)
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&PreloadMediaLibrary), &info) && info.dli_fname)
-        folders << QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + u'/';
+    if (dladdr(reinterpret_cast<void*>(&PreloadMediaLibrary), &info) && info.dli_fname) {
+        const QString here = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + u'/';
+        folders << here + QStringLiteral(COURSE_MEDIA_FROM_PROGRAM "/") << here;
+    }
 #endif
     folders << QString();
     QStringList names;

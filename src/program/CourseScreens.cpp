@@ -4,8 +4,6 @@
 #include "arithmetic/ArithmeticScreens.h"
 #include "games/GameScreens.h"
 #include "lessons/LessonScreens.h"
-#include "shell/design/DesignArt.h"
-#include "shell/design/DesignPicture.h"
 #include "shell/frames/ShellScreens.h"
 #include "shell/screens/Navigator.h"
 
@@ -22,7 +20,6 @@ ScreenTable courseScreens()
 void UseCourse()
 {
     Navigator::useScreens(courseScreens());
-    setDesignPictureProvider(&designFrames);
 }
 
 } // namespace course

@@ -9,8 +9,7 @@ namespace course {
 
 ScreenTable courseScreens();
 
-// Puts the course together: the navigator knows every screen of courseScreens(), and the
-// design pictures are drawn by the program's own art (shell/design/DesignArt).
+// Puts the course together: the navigator knows every screen of courseScreens().
 void UseCourse();
 
 } // namespace course

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Skin files: parsing and hit testing on whatever the file says.
-#include "shell/stage/SkinFile.h"
+#include "shell/content/SkinFile.h"
 
 #include "InputFile.h"
 

@@ -4,11 +4,20 @@
 # them (decoding, conversion, WAV writing) run in both.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-file(GLOB AUDIO_INTEGRATION_SOURCES CONFIGURE_DEPENDS
-     ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/*.cpp
-     ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/*.h)
-add_executable(audio_integration_tests ${AUDIO_INTEGRATION_SOURCES})
-target_link_libraries(audio_integration_tests PRIVATE coursemedia Qt6::Test GTest::gtest PkgConfig::SNDFILE)
+add_executable(audio_integration_tests
+  ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/AudioTestSupport.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/AudioTestSupport.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/main.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/test_audio_parts.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/test_media_player.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/test_recorder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/test_sound_device.cpp
+)
+target_link_libraries(audio_integration_tests PRIVATE coursemediaparts coursefakes Qt6::Test GTest::gtest PkgConfig::SNDFILE)
+course_link_parts(audio_integration_tests)
+# It loads the media library as the program does: the library uses the test's platform parts.
+set_target_properties(audio_integration_tests PROPERTIES ENABLE_EXPORTS ON)
+add_dependencies(audio_integration_tests coursemedia)
 
 set(AUDIO_TEST_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/run_audio_tests.sh)
 add_test(NAME audio_with_server

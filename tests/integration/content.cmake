@@ -9,11 +9,8 @@ if(TARGET sample-content AND TARGET arabic-course)
     FAIL_REGULAR_EXPRESSION "MISSING|UNDECODABLE"
     LABELS integration)
   # The intro film seen on the stage: a picture taken mid-film is not uniform.
-  find_package(Python3 COMPONENTS Interpreter)
-  if(Python3_Interpreter_FOUND)
-    add_test(NAME sample_film_on_stage
-             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/driver/check_driver.py film
-                     $<TARGET_FILE:arabic-course> ${CMAKE_BINARY_DIR}/bin ${CMAKE_CURRENT_SOURCE_DIR}/integration/driver)
-    set_tests_properties(sample_film_on_stage PROPERTIES LABELS integration TIMEOUT 120)
-  endif()
+  add_test(NAME sample_film_on_stage
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/driver/check_driver.py film
+                   $<TARGET_FILE:arabic-course> ${CMAKE_BINARY_DIR}/bin ${CMAKE_CURRENT_SOURCE_DIR}/integration/driver)
+  set_tests_properties(sample_film_on_stage PROPERTIES LABELS integration TIMEOUT 120)
 endif()

@@ -49,7 +49,7 @@ if(TARGET swfwriter AND TARGET arabic-course-songs)
   add_executable(songs_program_tests
     ${FLASH_TEST_DIR}/test_songs_program.cpp
     ${FLASH_TEST_DIR}/FlashHarness.cpp ${FLASH_TEST_DIR}/FlashHarness.h)
-  target_link_libraries(songs_program_tests PRIVATE coursecore courseflash swfwriter GTest::gtest)
+  target_link_libraries(songs_program_tests PRIVATE coursestage coursefakes courseflash swfwriter GTest::gtest)
   add_dependencies(songs_program_tests arabic-course-songs)
   add_test(NAME songs_program COMMAND ${FLASH_TEST_DIR}/with_private_pulse.sh
            ${flash_launcher} $<TARGET_FILE:songs_program_tests>)
@@ -68,7 +68,7 @@ if(TARGET swfwriter AND TARGET arabic-course-songs)
   # ... and the songs program links nothing of the course: it finds its libraries
   # wherever it is installed.
   add_test(NAME songs_program_alone
-           COMMAND sh -c "! ldd \"$1\" | grep -e coursecore -e coursemedia -e 'not found'" sh
+           COMMAND sh -c "! ldd \"$1\" | grep -e libcourse -e 'not found'" sh
                    $<TARGET_FILE:arabic-course-songs>)
   set_tests_properties(songs_program_alone PROPERTIES LABELS integration)
 endif()

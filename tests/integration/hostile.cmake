@@ -2,8 +2,7 @@
 # Every screen on a content tree made hostile (memory bombs, links out of the tree,
 # absurd coordinates and sound headers; or pictures too large to hold all at once): bounded
 # memory, nothing opened outside the tree.
-find_package(Python3 COMPONENTS Interpreter)
-if(Python3_Interpreter_FOUND AND TARGET sample-content AND TARGET arabic-course)
+if(TARGET sample-content AND TARGET arabic-course)
   add_test(NAME hostile_tree
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/hostile/check_hostile.py
                    $<TARGET_FILE:arabic-course> ${CMAKE_BINARY_DIR}/bin ${CMAKE_SOURCE_DIR})

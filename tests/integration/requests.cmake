@@ -4,6 +4,7 @@
 if(TARGET sample-content)
   add_executable(requests_tests integration/requests/test_requests_declared.cpp support/test_main.cpp)
   target_link_libraries(requests_tests PRIVATE coursetestsupport)
+  course_link_parts(requests_tests)
   target_compile_definitions(requests_tests PRIVATE COURSE_SAMPLE_CONTENT="${CMAKE_BINARY_DIR}/bin/Arabic")
   add_dependencies(requests_tests sample-content)
   gtest_discover_tests(requests_tests

@@ -2,8 +2,7 @@
 # The shapes and arrange lessons with their tests, walked on the sample course: from the menu
 # through pointing at and pressing a shape, a right and a wrong answer in each test, the
 # number keys and the step buttons, and back.
-find_package(Python3 COMPONENTS Interpreter)
-if(Python3_Interpreter_FOUND AND TARGET sample-content AND TARGET arabic-course)
+if(TARGET sample-content AND TARGET arabic-course)
   add_test(NAME shapes_arrange_walk
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/shapes/check_walk.py
                    $<TARGET_FILE:arabic-course> ${CMAKE_BINARY_DIR}/bin)

@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The topic lessons on the sample course: a driver script walks from the menu through every
 # lesson (an item, a page, a recording, back) and "ButTest" of the lessons that have a test.
-find_package(Python3 COMPONENTS Interpreter)
-if(Python3_Interpreter_FOUND AND TARGET sample-content AND TARGET arabic-course)
+if(TARGET sample-content AND TARGET arabic-course)
   add_test(NAME topics_walk
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/topics/check_topics.py
                    $<TARGET_FILE:arabic-course> ${CMAKE_BINARY_DIR}/bin

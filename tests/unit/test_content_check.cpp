@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The content checker on tiny trees: present, missing and undecodable files, and skins
 // lacking an element their screen presses.
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 #include "program/CourseScreens.h"
 #include "shell/screens/Globals.h"
 #include "support/TestPlatform.h"

@@ -10,7 +10,7 @@
 #include "shell/content/IniFile.h"
 #include "shell/content/Picture.h"
 #include "shell/screens/Globals.h"
-#include "shell/stage/SkinFile.h"
+#include "shell/content/SkinFile.h"
 #include "support/TestPlatform.h"
 
 #include <QDir>

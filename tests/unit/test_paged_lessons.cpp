@@ -189,7 +189,7 @@ TEST_P(PagedScreens, UnreadableListsShowNothingAndPagingDoesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, PagedScreens, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<PagedScreen>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PagedScreen>& p) { return std::string(p.param.name); });
 
 // --- the prayer lesson
 
@@ -253,12 +253,12 @@ TEST_F(PagedLessonsTest, APrayerStepWithoutItsPictureShowsNoneButKeepsItsTextAnd
                                      "[Word3]\nWord=w3\nPicName=..\\..\\..\\wp3\n");
     clearIniCache();
     Frm_elsla& s = open<Frm_elsla>();
-    for (const auto& [text, sound] : {std::pair{"w2", "W2.wav"}, std::pair{"w3", "W3.wav"}}) {
+    for (const auto& [text, narration] : {std::pair{"w2", "W2.wav"}, std::pair{"w3", "W3.wav"}}) {
         SoundLog::clear();
         press(s, "ButNext");
         EXPECT_EQ(s.w("MyLabel").caption(), text);
         EXPECT_EQ(s.w("FXImage1").picture(), nullptr);
-        EXPECT_EQ(started(), QStringList{sound});
+        EXPECT_EQ(started(), QStringList{narration});
     }
 }
 

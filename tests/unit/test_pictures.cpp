@@ -3,7 +3,7 @@
 // them together, and one shared cache.
 #include "shell/content/Picture.h"
 #include "shell/content/PictureBudget.h"
-#include "shell/stage/SkinFile.h"
+#include "shell/content/SkinFile.h"
 #include "qt_printers.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "shell/screens/Navigator.h"
 #include "shell/stage/ScreenLook.h"
 #include "shell/stage/Skin.h"
-#include "shell/stage/SkinFile.h"
+#include "shell/content/SkinFile.h"
 #include "shell/stage/Stage.h"
 #include "shell/stage/StagePainter.h"
 #include "shell/content/Picture.h"

@@ -6,7 +6,7 @@
 
 #include "platform/WavInfo.h"
 #include "platform/audio/WavDecoder.h"
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 
 #include <QDir>
 #include <QFile>

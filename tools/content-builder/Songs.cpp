@@ -7,13 +7,10 @@
 #include <QPolygonF>
 #include <QTransform>
 #include <QtEndian>
-#ifdef BUILDER_HAVE_SWF
 #include "SwfWriter.h"
-#endif
 
 namespace {
 
-#ifdef BUILDER_HAVE_SWF
 // One letter's outlines in the course's Arabic face, centred, `size` pixels at its largest.
 std::vector<std::vector<QPointF>> letterContours(const QString& letter, double size)
 {
@@ -35,35 +32,7 @@ std::vector<std::vector<QPointF>> letterContours(const QString& letter, double s
     }
     return contours;
 }
-#endif
 
-#ifndef BUILDER_HAVE_SWF
-// Without the project's SWF writer: a still, silent movie of the right size, so the songs
-// screen still has something to load. Header, background colour, one frame, end.
-QByteArray stillMovie(QColor background)
-{
-    QByteArray body;
-    // RECT of 0..8000 x 0..5480 twips, 14 bits a field.
-    const quint32 fields[4] = {0, 8000, 0, 5480};
-    quint64 bits = 14;
-    int used = 5;
-    for (quint32 f : fields) { bits = (bits << 14) | f; used += 14; }
-    const int bytes = (used + 7) / 8;
-    bits <<= bytes * 8 - used;
-    for (int i = bytes - 1; i >= 0; --i) body.append(char((bits >> (8 * i)) & 0xff));
-    body.append(char(0)); body.append(char(12)); // 12 frames a second
-    body.append(char(1)); body.append(char(0));  // one frame
-    body.append(char(0x43)); body.append(char(0x02)); // SetBackgroundColor, 3 bytes
-    body.append(char(background.red())); body.append(char(background.green())); body.append(char(background.blue()));
-    body.append(char(0x40)); body.append(char(0x00)); // ShowFrame
-    body.append(char(0x00)); body.append(char(0x00)); // End
-    QByteArray file("FWS");
-    file.append(char(6));
-    quint32 len = quint32(8 + body.size());
-    for (int i = 0; i < 4; ++i) file.append(char((len >> (8 * i)) & 0xff));
-    return file + body;
-}
-#endif
 
 } // namespace
 
@@ -81,7 +50,6 @@ void Builder::songs()
         index.set(sec, QStringLiteral("Word"), r[1]);
         index.set(sec, QStringLiteral("SwfName"), r[0]);
         const Sound tune = synthTune(r[2], r[3].toInt(), 11025, 0.5);
-#ifdef BUILDER_HAVE_SWF
         swf::Song song;
         song.background = QColor(255, 248, 215).darker(100 + i * 4);
         song.frameRate = 12;
@@ -107,10 +75,6 @@ void Builder::songs()
         }
         song.compressed = i != 1; // one plain "FWS" movie beside the compressed ones
         tree.writeBytes(QStringLiteral("Data\\Set\\%1.swf").arg(r[0]), swf::writeSong(song));
-#else
-        Q_UNUSED(tune);
-        tree.writeBytes(QStringLiteral("Data\\Set\\%1.swf").arg(r[0]), stillMovie(palette[i % 5]));
-#endif
     }
     tree.writeIni(QStringLiteral("Data\\Set\\Index.Ved"), index);
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QUrl>
 #include <QWebEngineUrlRequestJob>
 
@@ -18,19 +19,12 @@ constexpr qint64 kMaxFile = 256 << 20;
 
 QByteArray mimeFor(const QString& name)
 {
-    const QString ext = QFileInfo(name).suffix().toLower();
-    if (ext == "html") return "text/html";
-    if (ext == "js") return "text/javascript";
-    if (ext == "wasm") return "application/wasm";
-    if (ext == "swf") return "application/x-shockwave-flash";
-    if (ext == "json" || ext == "map") return "application/json";
-    if (ext == "xml") return "text/xml";
-    if (ext == "txt") return "text/plain";
-    if (ext == "png") return "image/png";
-    if (ext == "jpg" || ext == "jpeg") return "image/jpeg";
-    if (ext == "gif") return "image/gif";
-    if (ext == "mp3") return "audio/mpeg";
-    return "application/octet-stream";
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+    // Older databases (Debian 12's) lack WebAssembly, which the engine compiles while it
+    // loads only when it comes under its own type.
+    if (type.isDefault() && QFileInfo(name).suffix().compare(QLatin1String("wasm"), Qt::CaseInsensitive) == 0)
+        return "application/wasm";
+    return type.name().toLatin1();
 }
 
 QByteArray readFile(const QString& path)

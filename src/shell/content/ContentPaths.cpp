@@ -2,7 +2,7 @@
 #include "shell/content/ContentPaths.h"
 
 #include "platform/ContentFile.h"
-#include "shell/screens/Globals.h"
+#include "shell/content/ContentRoot.h"
 
 #include <QFileInfo>
 #include <algorithm>

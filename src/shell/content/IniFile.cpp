@@ -2,8 +2,8 @@
 #include "shell/content/IniFile.h"
 
 #include "shell/content/ContentPaths.h"
+#include "shell/content/ContentRoot.h"
 #include "shell/content/Cp1256.h"
-#include "shell/screens/Globals.h"
 #include "platform/ContentFile.h"
 #include "platform/Logging.h"
 
@@ -347,8 +347,12 @@ QString IniDocument::decode(const QByteArray& bytes)
 
 IniDocument IniDocument::parse(const QByteArray& bytes)
 {
+    return parseText(decode(bytes));
+}
+
+IniDocument IniDocument::parseText(const QString& text, Values values)
+{
     IniDocument doc;
-    const QString text = decode(bytes);
     const QStringView all(text);
     IniSection* current = nullptr; // null before the first header
     qsizetype pos = 0;
@@ -377,7 +381,8 @@ IniDocument IniDocument::parse(const QByteArray& bytes)
         if (eq < 0 || !current)
             continue;
         current->entries.push_back(
-            {trimmedBlanks(line.left(eq)).toString(), valueOf(line.mid(eq + 1))});
+            {trimmedBlanks(line.left(eq)).toString(),
+             values == Values::Profile ? valueOf(line.mid(eq + 1)) : trimmedBlanks(line.mid(eq + 1)).toString()});
     }
     return doc;
 }

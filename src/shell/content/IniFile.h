@@ -28,6 +28,10 @@ struct IniDocument {
 
     // Decodes bytes (code page 1256, or UTF-8/UTF-16 as described in IniFile.cpp) and parses.
     static IniDocument parse(const QByteArray& bytes);
+    // Values as the data files take them (quotes removed, cut to 299 characters), or as
+    // written (trimmed only: the skins).
+    enum class Values { Profile, AsWritten };
+    static IniDocument parseText(const QString& text, Values values = Values::Profile);
     static QString decode(const QByteArray& bytes);
 };
 

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/design/DesignPicture.h"
 
+#include "shell/design/DesignArt.h"
+
 #include <QHash>
 #include <QPainter>
 
 namespace course {
 
 namespace {
-DesignFramesProvider& provider()
-{
-    static DesignFramesProvider p;
-    return p;
-}
-
 QImage placeholder(const QString& name)
 {
     QImage img(160, 160, QImage::Format_ARGB32_Premultiplied);
@@ -27,20 +23,12 @@ QImage placeholder(const QString& name)
 }
 } // namespace
 
-bool setDesignPictureProvider(DesignFramesProvider p)
-{
-    provider() = std::move(p);
-    return true;
-}
-
 Picture DesignPicture(const QString& name, int delayMs)
 {
     static QHash<QString, Picture> cache;
     if (auto it = cache.find(name); it != cache.end())
         return *it;
-    std::vector<QImage> frames;
-    if (provider())
-        frames = provider()(name);
+    std::vector<QImage> frames = designFrames(name);
     if (frames.empty())
         frames.push_back(placeholder(name));
     Picture pic = MakePicture(std::move(frames), delayMs, QStringLiteral("design:") + name);

@@ -3,8 +3,8 @@
 // Folder shell/design: the program's own design pictures, drawn in code.
 //
 // Pictures that belong to the program's own screen designs (microphone, assistant,
-// slideshow toggle...). They are drawn in code; until a drawing is provided for a name, a
-// plain placeholder stands in.
+// slideshow toggle...). They are drawn in code (DesignArt); a name without a drawing gets
+// a plain placeholder.
 #include "shell/content/Picture.h"
 
 #include <QImage>
@@ -13,9 +13,6 @@
 #include <vector>
 
 namespace course {
-
-using DesignFramesProvider = std::function<std::vector<QImage>(const QString& name)>;
-bool setDesignPictureProvider(DesignFramesProvider provider);
 
 // All frames of a design picture (one for still pictures); delayMs between frames.
 Picture DesignPicture(const QString& name, int delayMs = 120);

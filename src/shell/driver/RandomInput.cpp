@@ -2,7 +2,7 @@
 #include "shell/driver/RandomInput.h"
 
 #include "shell/screens/Navigator.h"
-#include "shell/stage/SkinFile.h"
+#include "shell/content/SkinFile.h"
 
 #include <QStringList>
 

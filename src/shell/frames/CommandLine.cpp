@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frames/CommandLine.h"
 
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 #include "shell/content/ContentPaths.h"
 #include "shell/content/IniFile.h"
 #include "shell/frames/StartUp.h"

@@ -8,6 +8,7 @@
 #include "shell/design/DesignArt.h"
 #include "shell/design/DesignPicture.h"
 #include "shell/screens/Globals.h"
+#include "shell/screens/KeyCodes.h"
 #include "shell/frames/MainMenu.h"
 #include "shell/screens/Navigator.h"
 #include "shell/screens/Repaint.h"
@@ -84,7 +85,7 @@ void Frm_video::checkEnd()
 
 void Frm_video::onKeyDown(int keyCode)
 {
-    if (keyCode != 27)
+    if (keyCode != kKeyEscape)
         return;
     w(kTimer1).setEnabled(false);
     if (auto* player = w(kPlayer).mediaPlayer.get())
@@ -126,7 +127,7 @@ void frm_help::design(Design& d)
 
 void frm_help::onKeyDown(int keyCode)
 {
-    if (keyCode == 27)
+    if (keyCode == kKeyEscape)
         UnloadScreen(*this);
 }
 

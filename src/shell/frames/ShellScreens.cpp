@@ -2,7 +2,7 @@
 // The shell's screen table: each screen's facts, its class and the further files it asks for.
 #include "shell/frames/ShellScreens.h"
 
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 #include "shell/frames/FrameScreens.h"
 #include "shell/frames/MainMenu.h"
 #include "shell/frames/StartUp.h"

@@ -2,6 +2,7 @@
 #pragma once
 // `frm_start`: the first screen. It keeps a second copy from running, fixes the content
 // root and hands over to the splash. Its window is never shown.
+#include "shell/content/ContentRoot.h"
 #include "shell/frames/FrameFacts.h"
 #include "shell/screens/Screen.h"
 
@@ -24,17 +25,5 @@ public:
 protected:
     void design(Design& d) override;
 };
-
-// DataRoot for a program folder: the folder, exactly one trailing separator, "Arabic\".
-QString DataRootFor(const QString& programFolder);
-// Where the content lies: --content DIR (the folder holding Arabic, or Arabic itself),
-// else beside the executable, else the install layout's share folder.
-QString FindProgramFolder(const QString& contentOption, const QString& applicationDir);
-// The folders FindProgramFolder looks in, in its order (--content gives exactly one).
-QStringList ContentSearchFolders(const QString& contentOption, const QString& applicationDir);
-// Whether the folder holds an "Arabic" content tree (any letter case).
-bool HoldsContentTree(const QString& folder);
-// That tree's path, spelled as on disk, or "".
-QString TreeEntry(const QString& folder);
 
 } // namespace course

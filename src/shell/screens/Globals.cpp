@@ -3,7 +3,6 @@
 
 namespace course {
 
-QString DataRoot;
 qint16 LanguageMode = 0;
 bool SoundBusy = false;
 qint16 RecorderState = 0;

@@ -7,10 +7,10 @@ int vbKeyCode(const QKeyEvent& e)
 {
     const int k = e.key();
     switch (k) {
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Escape: return kKeyEscape;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Enter: return kKeyEnter;
+    case Qt::Key_Backspace: return kKeyBackspace;
     case Qt::Key_Tab: return 9;
     case Qt::Key_Space: return 32;
     case Qt::Key_Left: return 37;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/stage/AheadOfNeed.h"
 
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 #include "shell/content/PictureBudget.h"
-#include "shell/frames/MainMenu.h"
 #include "shell/screens/Globals.h"
 #include "shell/screens/Navigator.h"
 #include "shell/screens/Screen.h"
@@ -26,6 +25,16 @@
 namespace course {
 
 namespace {
+
+// The menu sits above the stage: its routes come from its facts, through the navigator.
+const QString kMenu = QStringLiteral("Frm_Main");
+
+const std::vector<std::pair<QString, QString>>& menuRoutes()
+{
+    static const std::vector<std::pair<QString, QString>> none;
+    const Screen* menu = Navigator::instance().screen(kMenu);
+    return menu ? menu->facts().routes : none;
+}
 
 // Decoding starts once the new screen has painted and the child has had a moment.
 constexpr int kFirstDelayMs = 200, kBetweenMs = 30;
@@ -136,7 +145,7 @@ QTimer& turn()
                 return;
             }
             if (!p.planned) {
-                if (p.from == QLatin1String(Frm_Main::kName))
+                if (p.from == kMenu)
                     warmTextFaces();
                 // The screen on display first: the skin it wears left its buttons' hover and
                 // pressed artwork and its animations' later frames out to show sooner.
@@ -173,13 +182,13 @@ QTimer& turn()
 
 QString ScreenOpenedBy(const QString& screen, const QString& element)
 {
-    if (screen == QLatin1String(Frm_Main::kName)) {
-        for (const auto& [button, target] : Frm_Main::destinations())
+    if (screen == kMenu) {
+        for (const auto& [button, target] : menuRoutes())
             if (button == element)
                 return target;
         return {};
     }
-    return element == QLatin1String("ButExit") ? QString::fromLatin1(Frm_Main::kName) : QString();
+    return element == QLatin1String("ButExit") ? kMenu : QString();
 }
 
 void DecodeForButton(const Screen& s, const QString& element)
@@ -204,11 +213,11 @@ void DecodeForButton(const Screen& s, const QString& element)
 QStringList ScreensOnePressAway(const QString& screen)
 {
     QStringList next;
-    if (screen == QLatin1String(Frm_Main::kName)) {
-        for (const auto& [button, target] : Frm_Main::destinations())
+    if (screen == kMenu) {
+        for (const auto& [button, target] : menuRoutes())
             next << target;
     } else {
-        next << QString::fromLatin1(Frm_Main::kName);
+        next << kMenu;
     }
     return next;
 }

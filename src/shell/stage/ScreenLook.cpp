@@ -3,7 +3,7 @@
 
 #include "platform/MediaPlayerDevice.h"
 #include "shell/screens/Screen.h"
-#include "shell/stage/SkinFile.h"
+#include "shell/content/SkinFile.h"
 #include "shell/stage/StagePainter.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // The skin widget (`Skin1`) of a loaded screen: the skin document it wears, the element
 // that outlines the window, the animation that plays and the pointer's state over its
 // buttons.
-#include "shell/stage/SkinFile.h"
+#include "shell/content/SkinFile.h"
 
 #include <QString>
 #include <QStringList>

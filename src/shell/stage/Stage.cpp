@@ -454,7 +454,7 @@ void Stage::keyPressEvent(QKeyEvent* e)
             box->typeText(QGuiApplication::clipboard()->text());
         else if (e->key() == Qt::Key_Backspace)
             box->backspace();
-        else if (!e->text().isEmpty() && e->text().at(0).isPrint() && code != 13)
+        else if (!e->text().isEmpty() && e->text().at(0).isPrint() && code != kKeyEnter)
             box->typeText(e->text());
         return;
     }

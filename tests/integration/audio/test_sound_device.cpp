@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Encoding{"ulaw_8k_mono", SF_FORMAT_WAV | SF_FORMAT_ULAW, 8000, 1},
                     Encoding{"alaw_8k_mono", SF_FORMAT_WAV | SF_FORMAT_ALAW, 8000, 1},
                     Encoding{"float_16k_mono", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 16000, 1}),
-    [](const testing::TestParamInfo<Encoding>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Encoding>& p) { return std::string(p.param.name); });
 
 TEST_F(WithServerSound, LoopingMusicNeverHoldsUpNarration)
 {
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"zero_bytes", ""},
                     BadFile{"garbage", "this is not a sound file at all, just text"},
                     BadFile{"riff_header_only", "RIFF\x24\x00\x00\x00WAVEfmt "}),
-    [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadFile>& p) { return std::string(p.param.name); });
 
 // ----- no sound server at all -----------------------------------------------------------
 

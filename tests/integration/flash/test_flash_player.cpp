@@ -85,7 +85,7 @@ TEST_P(PlayOnceTest, StopsOnTheLastFrameAndStaysThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Movies, PlayOnceTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "ActionScript3" : "Rewritten"; });
+                         [](const auto& p) { return p.param ? "ActionScript3" : "Rewritten"; });
 
 TEST_F(FlashPlayerTest, LoopingSongStartsAgain)
 {

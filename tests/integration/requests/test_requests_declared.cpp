@@ -5,7 +5,7 @@
 #include "unit/LessonTestHelpers.h"
 #include "unit/qt_printers.h"
 
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 #include "shell/content/ContentPaths.h"
 #include "shell/screens/Navigator.h"
 #include "program/CourseScreens.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/stage/PictureOnDemand.h"
+#include "shell/content/PictureOnDemand.h"
 
 namespace course {
 

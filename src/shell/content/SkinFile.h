@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QColor>
 #include "shell/content/Picture.h"
-#include "shell/stage/PictureOnDemand.h"
+#include "shell/content/PictureOnDemand.h"
 
 #include <optional>
 #include <vector>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/content/ContentCheck.h"
+#include "shell/screens/ContentCheck.h"
 
 #include "shell/content/ContentPaths.h"
 #include "shell/screens/Globals.h"
@@ -7,10 +7,10 @@
 #include "platform/ContentFile.h"
 #include "platform/Logging.h"
 #include "shell/content/NumberText.h"
-#include "shell/stage/SkinFile.h"
+#include "shell/content/SkinFile.h"
 #include "shell/content/Picture.h"
 #include "platform/WavInfo.h"
-#include "shell/frames/StartUp.h"
+#include "shell/content/ContentRoot.h"
 #include "shell/screens/Navigator.h"
 
 #include <QFile>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/stage/SkinFile.h"
+#include "shell/content/SkinFile.h"
 
 #include "platform/ContentFile.h"
 #include "shell/content/ContentPaths.h"
+#include "shell/content/IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,14 +241,22 @@ private:
     QHash<QString, Picture> decoded_;
 };
 
+QString stripComment(const QString& value)
+{
+    // " ; comment" after a value; a ';' inside a caption without a blank before it stays.
+    const int at = value.indexOf(QStringLiteral(" ;"));
+    return (at >= 0 ? value.left(at) : value).trimmed();
+}
+
+// A section as the course's INI reader gives it, read the skins' way.
 struct RawSection {
     QString header;
-    QList<QPair<QString, QString>> entries;
+    std::vector<IniEntry> entries;
     QString get(const char* key) const
     {
-        for (const auto& [k, v] : entries)
-            if (k.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
-                return v;
+        for (const IniEntry& e : entries)
+            if (e.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+                return stripComment(e.value);
         return {};
     }
 };
@@ -255,13 +264,6 @@ struct RawSection {
 bool isSkinSection(const RawSection& s)
 {
     return s.header.compare(QLatin1String("Skin"), Qt::CaseInsensitive) == 0;
-}
-
-QString stripComment(const QString& value)
-{
-    // " ; comment" after a value; a ';' inside a caption without a blank before it stays.
-    const int at = value.indexOf(QStringLiteral(" ;"));
-    return (at >= 0 ? value.left(at) : value).trimmed();
 }
 
 // The sections of a skin file; nullopt (and *error set) when it is no skin.
@@ -289,29 +291,8 @@ std::optional<std::vector<RawSection>> readSkinSections(const QString& path, QSt
     const QString text = utf8.decode(bytes);
 
     std::vector<RawSection> sections;
-    // Any line ending (Windows, Unix, old Mac); split without a regular expression, which
-    // would be compiled anew for every skin.
-    QString unified = text;
-    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    const QStringList lines = unified.split(u'\n');
-    for (QString line : lines) {
-        line = line.trimmed();
-        if (line.startsWith(QChar(0xFEFF)))
-            line.remove(0, 1);
-        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
-            continue;
-        if (line.startsWith('[')) {
-            const int close = line.indexOf(']');
-            if (close < 0)
-                continue;
-            sections.push_back({line.mid(1, close - 1).trimmed(), {}});
-            continue;
-        }
-        const int eq = line.indexOf('=');
-        if (eq < 0 || sections.empty())
-            continue;
-        sections.back().entries.append({line.left(eq).trimmed(), stripComment(line.mid(eq + 1))});
-    }
+    for (IniSection& section : IniDocument::parseText(text, IniDocument::Values::AsWritten).sections)
+        sections.push_back({std::move(section.name), std::move(section.entries)});
 
     if (std::none_of(sections.begin(), sections.end(), isSkinSection)) {
         if (error)
