@@ -5,6 +5,8 @@
 // wait for the first picture. The plain tuning does that work at once and nothing else;
 // main installs the program's own (CourseTuning), so the code that calls these reads as
 // if there were none, and tests run plainly unless they install one.
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -21,6 +23,7 @@ public:
     virtual bool holdingForFirstPicture() const { return false; }
     virtual void firstPicturePainted() {}
     virtual void screenShown(const Screen&) {}
+    virtual void pointerOnButton(const Screen&, const QString& element) { (void)element; }
 };
 
 StartupTuning& Tuning();

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/stage/CourseTuning.h"
 
-#include "platform/FreedMemory.h"
-
-#include <QTimer>
+#include "shell/stage/AheadOfNeed.h"
 
 namespace course {
 
@@ -24,18 +22,8 @@ void CourseTuning::firstPicturePainted()
         fn();
 }
 
-void CourseTuning::screenShown(const Screen&)
-{
-    // What the last screen used and this one does not is free once the new one has
-    // painted: a screen that needed much (the songs, a large skin) leaves nothing behind.
-    static QTimer* settle = [] {
-        auto* t = new QTimer;
-        t->setSingleShot(true);
-        t->setInterval(kSettleMs);
-        QObject::connect(t, &QTimer::timeout, [] { ReturnFreedMemory(); });
-        return t;
-    }();
-    settle->start();
-}
+void CourseTuning::screenShown(const Screen& shown) { DecodeAheadOf(shown); }
+
+void CourseTuning::pointerOnButton(const Screen& s, const QString& element) { DecodeForButton(s, element); }
 
 } // namespace course

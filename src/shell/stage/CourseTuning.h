@@ -2,8 +2,8 @@
 #pragma once
 // The program's start-up tuning. Until the first picture is painted, work that can come a
 // moment later (the menu's music, the window icon) waits, so that the window's own start
-// is not held up. Once a screen has settled, the memory the C library holds freed goes
-// back to the system (FreedMemory.h).
+// is not held up; the skins of the screens one press away are decoded ahead of need, so
+// that a first visit paints at once (AheadOfNeed.h).
 #include "shell/screens/StartupTuning.h"
 
 #include <vector>
@@ -19,9 +19,9 @@ public:
     bool holdingForFirstPicture() const override { return holding_; }
     void firstPicturePainted() override;
     void screenShown(const Screen& shown) override;
+    void pointerOnButton(const Screen& s, const QString& element) override;
 
 private:
-    static constexpr int kSettleMs = 500;
     bool holding_;
     std::vector<std::function<void()>> waiting_;
 };

@@ -335,8 +335,10 @@ void Stage::mouseMoveEvent(QMouseEvent* e)
             over = el->name;
     if (over != s->skin().hoverElement) {
         s->skin().hoverElement = over;
-        if (!over.isEmpty())
+        if (!over.isEmpty()) {
             s->onSkinElementEnter(over, twips.x(), twips.y());
+            Tuning().pointerOnButton(*s, over);
+        }
     }
     if (s->isLoaded())
         s->onBackgroundMouseMove(vbButton(e->buttons()), vbShift(e->modifiers()), twips.x(), twips.y());
