@@ -92,8 +92,7 @@ int main(int argc, char** argv)
                 kKeysPerSection, lookups.size());
     std::printf("  median %.0f ns per lookup (best %.0f, worst %.0f): %.2f million lookups per second\n", median,
                 runs.front(), runs.back(), 1000.0 / median);
-    std::printf("  target under 2000 ns: %s   (checksum %lld)\n", median < 2000 ? "met" : "MISSED",
-                static_cast<long long>(sink));
+    std::printf("  (checksum %lld)\n", static_cast<long long>(sink));
 
     // Where the time goes: finding the file in the content tree, then checking that the
     // parsed copy is still current.

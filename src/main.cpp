@@ -14,6 +14,7 @@
 #include "platform/Logging.h"
 #include "shell/screens/Navigator.h"
 #include "shell/screens/Repaint.h"
+#include "shell/screens/StartupTuning.h"
 #include "shell/driver/ScriptDriver.h"
 #include "shell/frames/ProcessEnd.h"
 #include "shell/frames/CommandLine.h"
@@ -22,9 +23,8 @@
 #include "shell/frames/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowSystem.h"
-#include "shell/stage/AheadOfNeed.h"
+#include "shell/stage/CourseTuning.h"
 #include "shell/stage/Stage.h"
-#include "shell/frames/FrameScreens.h"
 #include "shell/frames/StartUp.h"
 #include "program/CourseScreens.h"
 
@@ -123,19 +123,9 @@ int main(int argc, char** argv)
         else
             std::fprintf(stderr, "no screen %s in this program; starting as usual\n", qPrintable(cli.value(screenOpt)));
     }
-    if (!virtualClock) {
-        // What can come a moment later (the menu's music, the window icon) waits for the
-        // first picture. On the simulated clock everything runs in order, as the tests expect.
-        HoldUntilFirstPicture();
-        // The sound and film devices' library loads on the other core (the film shows even
-        // when muted; the simulated clock plays none of them). The intro film needs it at
-        // once. Any other first screen paints sooner when it follows the first picture:
-        // mapping its libraries beside the window's own start holds that start up.
-        if (frm_start::firstScreen() == QLatin1String(frm_startup::kName))
-            PreloadMediaLibrary();
-        else
-            AfterFirstPicture([] { PreloadMediaLibrary(); });
-    }
+    // What can come a moment later (the menu's music, the window icon) waits for the first
+    // picture. On the simulated clock everything runs in order, as the tests expect.
+    InstallTuning(std::make_unique<CourseTuning>(!virtualClock));
     std::unique_ptr<Scheduler> scheduler;
     VirtualScheduler* virt = nullptr;
     if (virtualClock) {
@@ -148,7 +138,7 @@ int main(int argc, char** argv)
     Platform& pf = platform();
     pf.scheduler = scheduler.get();
 
-    // Made on first use: by then the media library has loaded on the other core.
+    // Made on first use, with the media library.
     std::unique_ptr<SoundDevice> sound;
     if (!mute) {
         sound = std::make_unique<DeferredSoundDevice>(
@@ -191,9 +181,9 @@ int main(int argc, char** argv)
         stage.showAll();
         stage.syncDeviceViews();
         if (Screen* shown = Navigator::instance().displayed())
-            DecodeAheadOf(*shown);
+            Tuning().screenShown(*shown);
     };
-    AfterFirstPicture([] {
+    Tuning().afterFirstPicture([] {
         // Drawn from the SVG at build time, and read as the content's pictures are: QIcon's
         // own reading would load every image plugin installed to guess the format.
         QIcon icon;

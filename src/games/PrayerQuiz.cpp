@@ -17,8 +17,7 @@ void PrayerQuiz::designQuestion(Design& d)
     Widget& question = d.add(WidgetKind::EffectLabel, kQuestion, -1, facts().place(kQuestion));
     question.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
     question.foreColor = QColor(128, 0, 0);
-    Widget& picture = d.add(WidgetKind::EffectImage, kPicture, -1, facts().place(kPicture));
-    picture.onNotify = [this](int) { w(kPicture).effect = false; };
+    d.add(WidgetKind::EffectImage, kPicture, -1, facts().place(kPicture));
     d.array(WidgetKind::EffectLabel, kAnswers, 3, [this](Widget& w, int i) {
         w.geometry = facts().place(kAnswers, i);
         w.font = FontSpec{QStringLiteral("Simplified Arabic"), 18, true};
@@ -44,7 +43,6 @@ bool PrayerQuiz::fillQuestion(const QString& section)
     // file with its extension: the bank decides the picture's format.
     w(kQuestion).setCaption(bankValue(section, "Q"));
     Widget& picture = w(kPicture);
-    picture.effect = true;
     LoadQuizPicture(picture, quiz_.bankFile(bankValue(section, "Pic")));
     RotateAnswers(AnswerSlots(*this, kAnswers), AnswerProperty::Caption | AnswerProperty::Tag);
     for (int i = 0; i < 3; ++i)

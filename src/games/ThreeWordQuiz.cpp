@@ -30,10 +30,8 @@ void ThreeWordQuiz::designQuestion(Design& d)
     });
     if (row_.kind == ThreeWordRow::PictureAndWords)
         d.add(WidgetKind::AnimatedPicture, kPicture, -1, facts().place(kPicture));
-    if (row_.kind == ThreeWordRow::ClockByNumber) {
-        Widget& clock = d.add(WidgetKind::EffectImage, kFrames, -1, facts().place(kFrames));
-        clock.onNotify = [this](int) { w(kFrames).effect = false; };
-    }
+    if (row_.kind == ThreeWordRow::ClockByNumber)
+        d.add(WidgetKind::EffectImage, kFrames, -1, facts().place(kFrames));
 }
 
 bool ThreeWordQuiz::fillQuestion(const QString& section)

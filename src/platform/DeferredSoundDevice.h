@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound device made at its first use rather than at start-up: the real one comes from
-// the media library, which loads while the window opens. When none can be made, the
+// the media library, which loads with it. When none can be made, the
 // stand-in given takes its place (the course then runs silent at the narrations' pace).
 #include "platform/SoundDevice.h"
 

@@ -6,9 +6,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include <future>
-#include <mutex>
-
 #if defined(Q_OS_UNIX)
 #include <dlfcn.h>
 #endif
@@ -25,7 +22,7 @@ QStringList candidates()
     QStringList folders;
 #if defined(Q_OS_UNIX)
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&PreloadMediaLibrary), &info) && info.dli_fname) {
+    if (dladdr(reinterpret_cast<void*>(&MediaLibrary), &info) && info.dli_fname) {
         const QString here = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + u'/';
         folders << here + QStringLiteral(COURSE_MEDIA_FROM_PROGRAM "/") << here;
     }
@@ -51,29 +48,12 @@ const MediaFactories* load()
     return nullptr;
 }
 
-struct Loader {
-    std::once_flag started;
-    std::shared_future<const MediaFactories*> result;
-};
-
-Loader& loader()
-{
-    static Loader l;
-    return l;
-}
-
 } // namespace
-
-void PreloadMediaLibrary()
-{
-    Loader& l = loader();
-    std::call_once(l.started, [&l] { l.result = std::async(std::launch::async, load).share(); });
-}
 
 const MediaFactories* MediaLibrary()
 {
-    PreloadMediaLibrary();
-    return loader().result.get();
+    static const MediaFactories* const loaded = load();
+    return loaded;
 }
 
 } // namespace course

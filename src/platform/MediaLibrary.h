@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The real sound, recording and film devices live in a library of their own, loaded on
-// another thread while the window opens: the multimedia stack they need is most of what
-// the program would otherwise load before its first picture.
+// The real sound, recording and film devices live in a library of their own, loaded when
+// the first of them is made: the multimedia stack they need is most of what the program
+// would otherwise load before its first picture.
 #include "platform/MediaPlayerDevice.h"
 #include "platform/SoundDevice.h"
 #include "platform/WaveRecorder.h"
@@ -17,11 +17,8 @@ struct MediaFactories {
     std::unique_ptr<MediaPlayerDevice> (*makeMediaPlayer)(bool audible);
 };
 
-// Starts loading the library on another thread; harmless to call again.
-void PreloadMediaLibrary();
-
-// The library's factories, once it has loaded (waits for a load under way); nullptr when
-// it cannot be loaded, and the course goes on without sound (logged once).
+// The library's factories, loaded on the first call; nullptr when it cannot be loaded, and
+// the course goes on without sound (logged once).
 const MediaFactories* MediaLibrary();
 
 } // namespace course

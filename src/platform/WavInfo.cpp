@@ -4,7 +4,7 @@
 #include <QFile>
 #include <algorithm>
 #include "platform/ContentFile.h"
-#include "platform/audio/SndfileLibrary.h"
+#include <sndfile.h>
 
 namespace course {
 
@@ -57,10 +57,10 @@ std::optional<SoundHeader> readSoundHeader(const QString& path, QString* why)
     if (!file.isOpen())
         return fail(file.error());
     SF_INFO info{};
-    SNDFILE* f = sndfile::openFd(file.descriptor(), SFM_READ, &info, SF_FALSE);
+    SNDFILE* f = sf_open_fd(file.descriptor(), SFM_READ, &info, SF_FALSE);
     if (!f)
-        return fail(QString::fromLocal8Bit(sndfile::strerror(nullptr)));
-    sndfile::close(f);
+        return fail(QString::fromLocal8Bit(sf_strerror(nullptr)));
+    sf_close(f);
     if (info.samplerate < kMinSampleRate || info.samplerate > kMaxSampleRate)
         return fail(QStringLiteral("absurd sample rate %1 Hz").arg(info.samplerate));
     if (info.channels < 1 || info.channels > 64)

@@ -291,9 +291,6 @@ TEST_F(ClockQuizTest, ExitAndNewQ)
     EXPECT_EQ(s.quiz().CurrentQuestion, 3);
     EXPECT_EQ(s.w("true_ansuer").caption(), "0");
     EXPECT_EQ(s.w("false_ansuer").caption(), "0");
-    s.w("Picture1").effect = true;
-    s.w("Picture1").onNotify(-1);
-    EXPECT_FALSE(s.w("Picture1").effect);
     press(s, "ButExit");
     advance(5000);
     EXPECT_EQ(displayed(), "Frm_Timer");

@@ -7,7 +7,8 @@
 #include "shell/screens/Globals.h"
 #include "shell/frames/MainMenu.h"
 #include "shell/screens/Navigator.h"
-#include "shell/screens/Repaint.h"
+#include "shell/screens/StartupTuning.h"
+#include "shell/stage/CourseTuning.h"
 #include "shell/sound/SoundEffects.h"
 #include "shell/sound/SoundLog.h"
 #include "platform/DeferredSoundDevice.h"
@@ -162,17 +163,18 @@ TEST_F(SoundOperationsTest, ASecondLoadOfTheMainMenuDoesNotRestartTheMusic)
 // that has gone meanwhile is dropped.
 TEST_F(SoundOperationsTest, TheMusicWaitsForTheFirstPictureWhileItIsToCome)
 {
-    HoldUntilFirstPicture();
+    InstallTuning(std::make_unique<CourseTuning>(true));
     LoadScreen(screen<frm_sndeffect>());
     UnloadScreen(screen<frm_sndeffect>());
     LoadScreen(screen<frm_sndeffect>());
     EXPECT_EQ(sound->playing(1), QString());
-    FirstPicturePainted();
+    Tuning().firstPicturePainted();
     EXPECT_EQ(logOf("Music"), QStringList{"started Data\\soundeffect\\back.wav @0"}) << "once, for the load still on";
 
     UnloadScreen(screen<frm_sndeffect>());
     LoadScreen(screen<frm_sndeffect>()); // after the first picture: at once
     EXPECT_EQ(logOf("Music").size(), 2);
+    InstallTuning(nullptr);
 }
 
 TEST_F(SoundOperationsTest, WithoutADeviceThereIsNoMusic)

@@ -165,5 +165,43 @@ TEST_F(WidgetModelsTest, PictureBoxStrokesUseTheWidthAndColoursOfTheirMoment)
     EXPECT_TRUE(box.drawing.empty());
 }
 
+// A run-time array element copies the whole look of its design (every property the stage
+// draws from), but starts hidden, with no strokes and no list items.
+TEST_F(WidgetModelsTest, AClonedElementCopiesTheWholeLookAndStartsHiddenAndEmpty)
+{
+    QImage pixel(1, 1, QImage::Format_ARGB32);
+    pixel.fill(Qt::red);
+    Widget design(WidgetKind::EffectLabel, "Word", 0);
+    design.setCaption("caption");
+    design.setText("text");
+    design.setPicture(MakePicture({pixel}, 100, QStringLiteral("red")));
+    design.geometry = QRect(1, 2, 3, 4);
+    design.font = FontSpec{QStringLiteral("Amiri"), 20, true};
+    design.foreColor = Qt::blue;
+    design.backColor = Qt::green;
+    design.highlightColor = Qt::yellow;
+    design.alignment = Qt::AlignLeft;
+    design.rightToLeft = true;
+    design.wordWrap = false;
+    design.highlight = 1;
+    design.stretch = true;
+    design.drawLine({0, 0}, {1, 1}, Qt::red);
+    design.items = QStringList{"a"};
+    design.listIndex = 0;
+    design.tag = "tag";
+
+    const std::unique_ptr<Widget> copy = design.cloneAs(1);
+    WidgetLook expected = design;
+    expected.visible = false;
+    expected.drawing.clear();
+    expected.items.clear();
+    expected.listIndex = -1;
+    EXPECT_TRUE(static_cast<const WidgetLook&>(*copy) == expected);
+    EXPECT_EQ(copy->caption(), "caption");
+    EXPECT_EQ(copy->picture(), design.picture());
+    EXPECT_EQ(copy->tag, "tag");
+    EXPECT_EQ(copy->index, 1);
+}
+
 } // namespace
 } // namespace course

@@ -2,9 +2,9 @@
 #include "platform/audio/WavDecoder.h"
 
 #include "platform/ContentFile.h"
-#include "platform/audio/SndfileLibrary.h"
 
 #include <QList>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <memory>
@@ -15,7 +15,7 @@ namespace course {
 namespace {
 
 struct SndFileCloser {
-    void operator()(SNDFILE* f) const { sndfile::close(f); }
+    void operator()(SNDFILE* f) const { sf_close(f); }
 };
 
 std::optional<PcmSound> fail(QString* why, const QString& reason)
@@ -53,9 +53,9 @@ std::optional<PcmSound> decodeSoundFile(const QString& path, QString* why)
         return fail(why, content.error());
 
     SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndFileCloser> file(sndfile::openFd(content.descriptor(), SFM_READ, &info, SF_FALSE));
+    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open_fd(content.descriptor(), SFM_READ, &info, SF_FALSE));
     if (!file)
-        return fail(why, QString::fromUtf8(sndfile::strerror(nullptr)));
+        return fail(why, QString::fromUtf8(sf_strerror(nullptr)));
     if (info.channels <= 0 || info.channels > 64 || info.samplerate < kMinSampleRate
         || info.samplerate > kMaxSampleRate || info.frames < 0)
         return fail(why, QStringLiteral("bad header"));
@@ -69,7 +69,7 @@ std::optional<PcmSound> decodeSoundFile(const QString& path, QString* why)
         return fail(why, QStringLiteral("the file changed while it was read"));
 
     // Float files may overshoot [-1, 1]: clip instead of letting samples wrap around.
-    sndfile::command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
 
     // The sound grows by what was read, not by what the header promised.
     PcmSound sound;
@@ -78,7 +78,7 @@ std::optional<PcmSound> decodeSoundFile(const QString& path, QString* why)
     try {
         std::vector<qint16> piece(size_t(kPieceFrames * info.channels));
         for (qint64 left = header->playedFrames(); left > 0;) {
-            const qint64 got = sndfile::readfShort(file.get(), piece.data(), std::min(left, kPieceFrames));
+            const qint64 got = sf_readf_short(file.get(), piece.data(), std::min(left, kPieceFrames));
             if (got <= 0)
                 break;
             if (info.channels <= 2)

@@ -2,7 +2,7 @@
 #include "platform/audio/WavWriter.h"
 
 #include <QSaveFile>
-#include "platform/audio/SndfileLibrary.h"
+#include <sndfile.h>
 
 namespace course {
 
@@ -28,13 +28,13 @@ bool writeWav16(const QString& path, const PcmSound& sound, QString* why)
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     // libsndfile writes through the temporary file's descriptor; QSaveFile renames it
     // into place on commit.
-    SNDFILE* file = sndfile::openFd(out.handle(), SFM_WRITE, &info, SF_FALSE);
+    SNDFILE* file = sf_open_fd(out.handle(), SFM_WRITE, &info, SF_FALSE);
     if (!file)
-        return fail(QString::fromUtf8(sndfile::strerror(nullptr)));
+        return fail(QString::fromUtf8(sf_strerror(nullptr)));
     const sf_count_t frames = sound.frames();
     const auto* samples = reinterpret_cast<const short*>(sound.samples.constData());
-    const sf_count_t written = frames > 0 ? sndfile::writefShort(file, samples, frames) : 0;
-    const int closeError = sndfile::close(file);
+    const sf_count_t written = frames > 0 ? sf_writef_short(file, samples, frames) : 0;
+    const int closeError = sf_close(file);
     if (written != frames || closeError != 0)
         return fail(QStringLiteral("write failed"));
     if (!out.commit())

@@ -7,10 +7,7 @@
 #include "platform/ContentFile.h"
 #include "platform/Logging.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileSystemWatcher>
 #include <QHash>
 #include <QSet>
 #include <map>
@@ -161,10 +158,6 @@ struct CachedFile {
     qint64 modified = 0; // nanoseconds where available
     qint64 changed = 0;
     quint64 inode = 0;
-    // A file under the watcher is trusted until the watcher reports a change; one that
-    // could not be watched is looked at again after kUncheckedMs.
-    enum Trust { Watched, Unwatched, Changed } trust = Changed;
-    qint64 checkedAtMs = 0;
     IniDocument document;
     QHash<QString, qsizetype> sectionIndex; // lower-cased name -> index
     // (section index, lower-cased key) -> entry index: one table for the whole file, so
@@ -212,63 +205,18 @@ void buildIndex(CachedFile& file)
         file.sectionIndex.insert(asciiLower(sections[s].name), s);
 }
 
-// How long a file that could not be watched is trusted without looking at it again.
-constexpr qint64 kUncheckedMs = 1000;
-
-qint64 monotonicMs()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
-}
-
-// Tells the cache when a parsed file changes on disk, so that a warm lookup makes no
-// file-system call at all. Made with the first cached file, once an application exists.
-QFileSystemWatcher* iniWatcher()
-{
-    static QFileSystemWatcher* watcher = nullptr;
-    if (!watcher && QCoreApplication::instance()) {
-        watcher = new QFileSystemWatcher(QCoreApplication::instance());
-        QObject::connect(watcher, &QFileSystemWatcher::fileChanged, [](const QString& path) {
-            auto it = fileCache().find(path);
-            if (it != fileCache().end())
-                it->second.trust = CachedFile::Changed;
-            // A file replaced by a new one drops out of the watch: it is added again when
-            // it is next parsed.
-            iniWatcher()->removePath(path);
-        });
-        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { watcher = nullptr; });
-    }
-    return watcher;
-}
-
-void watch(CachedFile& entry, const QString& path)
-{
-    entry.checkedAtMs = monotonicMs();
-    QFileSystemWatcher* w = iniWatcher();
-    const bool watched = w && (w->files().contains(path) || w->addPath(path));
-    entry.trust = watched ? CachedFile::Watched : CachedFile::Unwatched;
-}
-
 const CachedFile* cachedFile(const QString& path)
 {
     auto& cache = fileCache();
     auto it = cache.find(path);
-    if (it != cache.end()
-        && (it->second.trust == CachedFile::Watched
-            || (it->second.trust == CachedFile::Unwatched && monotonicMs() - it->second.checkedAtMs < kUncheckedMs)))
-        return &it->second;
     // Stamp and text from one descriptor: what is read is what was looked at.
     ContentFile content(path);
     if (!content.isOpen()) {
         cache.erase(path);
         return nullptr;
     }
-    if (it != cache.end() && sameStamp(it->second, content)) {
-        watch(it->second, path);
+    if (it != cache.end() && sameStamp(it->second, content))
         return &it->second;
-    }
     if (content.size() > kMaxIniFileBytes) {
         QSet<QString>& warned = warnings().tooLarge;
         if (!warned.contains(path) && warned.size() < 256) {
@@ -307,7 +255,6 @@ const CachedFile* cachedFile(const QString& path)
     entry.inode = content.inode();
     entry.document = IniDocument::parse(bytes);
     buildIndex(entry);
-    watch(entry, path);
     return &entry;
 }
 
@@ -397,8 +344,6 @@ const IniDocument& cachedIniDocument(const QString& fileSystemPath)
 void clearIniCache()
 {
     fileCache().clear();
-    if (QFileSystemWatcher* w = iniWatcher(); w && !w->files().isEmpty())
-        w->removePaths(w->files());
 }
 
 void ForgetIniWarnings() { warnings() = {}; }
@@ -406,7 +351,7 @@ void ForgetIniWarnings() { warnings() = {}; }
 namespace {
 // Resolving a content path walks the tree and canonicalises it; the screens ask for the
 // same few files over and over, so remember where each one was found. The file itself is
-// still watched (cachedFile), which also notices a file that went away.
+// still looked at on every lookup (cachedFile), which also notices a file that went away.
 QString resolvedIniPath(const QString& file)
 {
     struct Memo {

@@ -21,35 +21,43 @@ QJsonValue colour(const QColor& c)
 
 QJsonArray rect(const QRect& r) { return QJsonArray{r.left(), r.top(), r.width(), r.height()}; }
 
+// The widget's look: what the stage draws from.
+void addLook(QJsonObject& o, const WidgetLook& l, WidgetKind kind)
+{
+    o["caption"] = l.caption();
+    o["visible"] = l.visible;
+    o["geometry"] = rect(l.geometry);
+    o["font"] = QJsonObject{{"face", l.font.face}, {"size", l.font.size}, {"bold", l.font.bold}};
+    o["foreColor"] = colour(l.foreColor);
+    o["backColor"] = colour(l.backColor);
+    o["highlightColor"] = colour(l.highlightColor);
+    o["picture"] = l.picture() ? l.picture()->source : QString();
+    if (kind == WidgetKind::EffectImage)
+        o["highlight"] = l.highlight;
+    if (kind == WidgetKind::ListBox) {
+        o["items"] = QJsonArray::fromStringList(l.items);
+        o["listIndex"] = l.listIndex;
+    }
+    if (l.rightToLeft)
+        o["rightToLeft"] = true;
+    if (kind == WidgetKind::TextBox)
+        o["text"] = l.text();
+    if (kind == WidgetKind::PictureBox)
+        o["strokes"] = int(l.drawing.size());
+}
+
 QJsonObject widgetJson(const Widget& w, const Widget* focus)
 {
     QJsonObject o{
         {"name", w.name},
         {"index", w.index},
         {"kind", kindName(w.kind)},
-        {"caption", w.caption()},
         {"tag", w.tag},
-        {"visible", w.visible},
-        {"geometry", rect(w.geometry)},
-        {"font", QJsonObject{{"face", w.font.face}, {"size", w.font.size}, {"bold", w.font.bold}}},
-        {"foreColor", colour(w.foreColor)},
-        {"backColor", colour(w.backColor)},
-        {"highlightColor", colour(w.highlightColor)},
-        {"picture", w.picture() ? w.picture()->source : QString()},
         {"animating", w.isAnimating()},
     };
-    if (w.kind == WidgetKind::EffectImage)
-        o["highlight"] = w.highlight;
-    if (w.kind == WidgetKind::ListBox) {
-        o["items"] = QJsonArray::fromStringList(w.items);
-        o["listIndex"] = w.listIndex;
-    }
-    if (w.rightToLeft)
-        o["rightToLeft"] = true;
-    if (w.kind == WidgetKind::TextBox) {
-        o["text"] = w.text();
+    addLook(o, w, w.kind);
+    if (w.kind == WidgetKind::TextBox)
         o["focused"] = &w == focus;
-    }
     if (w.kind == WidgetKind::Spinner)
         o["value"] = w.value();
     if (w.kind == WidgetKind::Timer) {
@@ -60,8 +68,6 @@ QJsonObject widgetJson(const Widget& w, const Widget* focus)
         o["deviceType"] = w.deviceType;
         o["fileName"] = w.fileName;
     }
-    if (w.kind == WidgetKind::PictureBox)
-        o["strokes"] = int(w.drawing.size());
     return o;
 }
 } // namespace

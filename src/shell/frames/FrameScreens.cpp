@@ -100,7 +100,6 @@ void frm_about::design(Design& d)
     Widget& img = d.add(WidgetKind::EffectImage, kImage, -1, kWholeScreen);
     img.backColor = kFramePanelColour;
     img.setPicture(ContentOrDesignPicture(DataRoot + facts::exitPicture(), QStringLiteral("exit")));
-    img.onNotify = [this](int) { w(kImage).effect = false; };
     d.timer(kTimer1, 5000).onTick = [] {
         const QString recording = RecordingPath();
         if (QFile::exists(recording))
@@ -122,7 +121,6 @@ void frm_help::design(Design& d)
     img.backColor = kFramePanelColour;
     img.setPicture(ContentOrDesignPicture(DataRoot + facts::helpPicture(), QStringLiteral("help")));
     img.onClick = [this](int) { UnloadScreen(*this); };
-    img.onNotify = [this](int) { w(kImage).effect = false; };
 }
 
 void frm_help::onKeyDown(int keyCode)

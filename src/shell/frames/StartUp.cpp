@@ -24,11 +24,8 @@ QString& frm_start::firstScreen()
     return name;
 }
 
-void frm_start::design(Design& d)
-{
-    d.add(WidgetKind::FileList, QStringLiteral("File1"));
-    d.add(WidgetKind::PlainLabel, QStringLiteral("Label1")).visible = false;
-}
+// Shows nothing: it only finds the content and hands over.
+void frm_start::design(Design&) {}
 
 void frm_start::onLoad()
 {

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "shell/screens/EventScope.h"
 #include "shell/screens/Repaint.h"
+#include "shell/screens/StartupTuning.h"
 #include "platform/Logging.h"
 
 #include <algorithm>
@@ -148,11 +149,11 @@ void Screen::later(int ms, std::function<void()> fn)
 
 void Screen::afterFirstPicture(std::function<void()> fn)
 {
-    if (!FirstPictureHeld()) {
+    if (!Tuning().holdingForFirstPicture()) {
         fn();
         return;
     }
-    AfterFirstPicture([this, alive = std::weak_ptr<int>(alive_), visit = loads_, fn = std::move(fn)] {
+    Tuning().afterFirstPicture([this, alive = std::weak_ptr<int>(alive_), visit = loads_, fn = std::move(fn)] {
         if (alive.expired() || !isLoaded() || loads_ != visit)
             return;
         EventScope scope;

@@ -42,23 +42,14 @@ Widget::~Widget() { detach(); }
 std::unique_ptr<Widget> Widget::cloneAs(int newIndex) const
 {
     auto w = std::make_unique<Widget>(kind, name, newIndex);
-    w->caption_ = caption_;
-    w->text_ = text_;
+    static_cast<WidgetLook&>(*w) = *this;
+    // Elements loaded at run time start hidden and empty.
+    w->visible = false;
+    w->drawing.clear();
+    w->items.clear();
+    w->listIndex = -1;
     w->tag = tag;
-    w->visible = false; // elements loaded at run time start hidden
-    w->geometry = geometry;
-    w->font = font;
-    w->foreColor = foreColor;
-    w->backColor = backColor;
-    w->highlightColor = highlightColor;
-    w->alignment = alignment;
-    w->rightToLeft = rightToLeft;
-    w->wordWrap = wordWrap;
     w->enabled = enabled;
-    w->picture_ = picture_;
-    w->effect = effect;
-    w->highlight = highlight;
-    w->stretch = stretch;
     w->lineWidth = lineWidth;
     w->drawColor = drawColor;
     w->minimum = minimum;
@@ -76,7 +67,6 @@ std::unique_ptr<Widget> Widget::cloneAs(int newIndex) const
     w->onKeyDown = onKeyDown;
     w->onTextChanged = onTextChanged;
     w->onChange = onChange;
-    w->onNotify = onNotify;
     w->attach(scheduler_, state_);
     return w;
 }

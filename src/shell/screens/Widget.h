@@ -3,6 +3,7 @@
 // Widget models: what the screens' logic reads and writes. The stage draws them and turns
 // pointer and key input into their events; tests and the script driver use them directly.
 #include "shell/content/Picture.h"
+#include "shell/screens/WidgetLook.h"
 #include "platform/Scheduler.h"
 
 #include <QColor>
@@ -26,37 +27,20 @@ enum class WidgetKind {
 };
 QString kindName(WidgetKind kind);
 
-struct FontSpec {
-    QString face = QStringLiteral("Simplified Arabic");
-    double size = 12; // points
-    bool bold = false;
-    bool operator==(const FontSpec&) const = default;
-};
-
-// One stroke on a picture box, in twips relative to the box.
-struct DrawOp {
-    enum Kind { Line, Circle } kind = Line;
-    QLineF line;      // Line
-    QPointF centre;   // Circle
-    double radius = 0;
-    QColor color;
-    int width = 1;    // pixels
-    bool operator==(const DrawOp&) const = default;
-};
-
 // Liveness shared by all widgets of one load of a screen: timers tick only while live.
 struct WidgetSetState {
     bool live = false;
 };
 
-class Widget {
+class Widget : public WidgetLook {
 public:
     Widget(WidgetKind kind, QString name, int index = -1);
     ~Widget();
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
 
-    // Copy of the design properties and handlers (run-time array elements); starts hidden.
+    // Copy of the look, the design properties and handlers (run-time array elements); starts
+    // hidden, with no strokes and no list items.
     std::unique_ptr<Widget> cloneAs(int newIndex) const;
 
     const WidgetKind kind;
@@ -64,51 +48,27 @@ public:
     const int index; // -1: not in an array
 
     // --- common properties
-    QString caption() const { return caption_; }
     void setCaption(const QString& text); // raises onCaptionChanged when it changes
-    QString text() const { return text_; }
     void setText(const QString& text);    // raises onTextChanged when it changes
     QString tag;
-    bool visible = true;
-    QRect geometry; // twips: left, top, width, height
     void move(int left, int top, int width, int height) { geometry = QRect(left, top, width, height); }
-    FontSpec font;
-    QColor foreColor = Qt::black;
-    QColor backColor;              // invalid: transparent
-    QColor highlightColor;         // effect labels: drives a glow around the text; invalid = none
-    int alignment = Qt::AlignCenter;
-    // Right-to-left reading: read and drawn from the right, digits in Arabic-Indic shapes
-    // (the text itself keeps its ASCII digits).
-    bool rightToLeft = false;
-    bool wordWrap = true;
     bool enabled = true;
 
     // --- pictures (effect image, animated picture, picture box)
     void setPicture(Picture picture); // nullptr clears
-    Picture picture() const { return picture_; }
-    bool effect = true;               // effect image switch
-    int highlight = 0;                // effect image: 0 plain, any other value highlighted
-    bool stretch = false;             // false: keep aspect, centred
     // Animated picture: whether its frames run; the time origin of the animation.
     void startAnimation();
     void stopAnimation();
     bool isAnimating() const { return animating_; }
     qint64 animationStartMs() const { return animationStart_; }
 
-    // --- picture box drawing: strokes kept as shapes in twips, so the stage draws them
-    // sharp at any window size and they survive every repaint
-    std::vector<DrawOp> drawing;
+    // --- picture box drawing (the strokes are in the look)
     int lineWidth = 1;            // pixels, for the strokes drawn next
     QColor drawColor = Qt::black; // the box's foreground colour (circles)
     void clearDrawing() { drawing.clear(); } // the design picture stays
     void drawCircle(QPointF centre, double radius);
     void drawLine(QPointF from, QPointF to, const QColor& color);
 
-    // --- list box
-    QStringList items;
-    int listIndex = -1;
-    // --- file list
-    QString folder;
     // --- spinner
     int value() const { return value_; }
     void setValue(int v); // kept within minimum..maximum; raises onChange on every change
@@ -159,7 +119,6 @@ public:
     std::function<void(int index, int keyCode)> onKeyDown; // text boxes
     std::function<void(int index)> onTextChanged;
     std::function<void(int index)> onChange;              // spinners
-    std::function<void(int index)> onNotify;              // effect image's own notification
 
     // Set by the screen when its widgets are built.
     void attach(Scheduler* scheduler, std::shared_ptr<WidgetSetState> state);
@@ -170,8 +129,6 @@ private:
     void restartTimer();
     qint64 pulseStartMs_ = -1;
 
-    QString caption_, text_;
-    Picture picture_;
     bool animating_ = false;
     qint64 animationStart_ = 0;
     int value_ = 0;

@@ -14,29 +14,13 @@ namespace {
 
 const QRectF kScreen(0, 0, 800, 600);
 
-WidgetLook lookOf(const Widget& w, const Widget* focus)
+WidgetShown shownOf(const Widget& w, const Widget* focus)
 {
-    WidgetLook l;
+    WidgetShown l;
     l.widget = &w;
-    l.visible = w.visible;
-    l.geometry = w.geometry;
-    l.caption = w.caption();
-    l.text = w.text();
-    l.font = w.font;
-    l.foreColor = w.foreColor;
-    l.backColor = w.backColor;
-    l.highlightColor = w.highlightColor;
-    l.alignment = w.alignment;
-    l.rightToLeft = w.rightToLeft;
-    l.wordWrap = w.wordWrap;
-    l.picture = w.picture().get();
-    l.stretch = w.stretch;
+    l.look = w;
     l.animating = w.isAnimating();
-    l.highlight = w.highlight;
     l.animationStartMs = w.animationStartMs();
-    l.drawing = w.drawing;
-    l.items = w.items;
-    l.listIndex = w.listIndex;
     l.pulseEndsAtMs = w.pulseEndsAtMs();
     if (w.kind == WidgetKind::MediaPlayer && w.mediaPlayer)
         l.videoFrame = w.mediaPlayer->frame().cacheKey();
@@ -44,29 +28,29 @@ WidgetLook lookOf(const Widget& w, const Widget* focus)
     return l;
 }
 
-bool showsText(const WidgetLook& l)
+bool showsText(const WidgetShown& l)
 {
     switch (l.widget->kind) {
     case WidgetKind::EffectLabel:
-    case WidgetKind::PlainLabel: return !l.caption.isEmpty();
-    case WidgetKind::TextBox: return !l.text.isEmpty();
+    case WidgetKind::PlainLabel: return !l.look.caption().isEmpty();
+    case WidgetKind::TextBox: return !l.look.text().isEmpty();
     default: return false;
     }
 }
 
 // Where a widget may have drawn, in design pixels.
-QRectF reach(const WidgetLook& l)
+QRectF reach(const WidgetShown& l)
 {
-    if (!l.visible)
+    if (!l.look.visible)
         return {};
-    const QRectF r = StagePainter::designRect(l.geometry);
+    const QRectF r = StagePainter::designRect(l.look.geometry);
     // A glow, or a counter swelling by a third around its centre.
     const double dx = std::max(4.0, r.width() / 6), dy = std::max(4.0, r.height() / 6);
     QRectF area = r.adjusted(-dx, -dy, dx, dy);
     if (showsText(l)) {
         // A line wider than its box overflows it sideways, a text taller than its box
         // above and below: the screen's width, and two lines each way.
-        const double line = l.font.size * 4.0 / 3.0 * 1.5;
+        const double line = l.look.font.size * 4.0 / 3.0 * 1.5;
         area = QRectF(0, area.top() - 2 * line, kScreen.width(), area.height() + 4 * line);
     }
     return area;
@@ -99,7 +83,7 @@ ScreenLook ScreenLook::of(Screen* s)
     const std::vector<Widget*> all = s->widgets();
     look.widgets.reserve(all.size());
     for (const Widget* w : all)
-        look.widgets.push_back(lookOf(*w, focus));
+        look.widgets.push_back(shownOf(*w, focus));
     return look;
 }
 
@@ -119,8 +103,8 @@ QRectF changedArea(const ScreenLook& before, const ScreenLook& after)
                 area |= QRectF(e->rect).adjusted(-4, -4, 4, 4);
     }
     for (size_t i = 0; i < after.widgets.size(); ++i) {
-        const WidgetLook& was = before.widgets[i];
-        const WidgetLook& is = after.widgets[i];
+        const WidgetShown& was = before.widgets[i];
+        const WidgetShown& is = after.widgets[i];
         if (was.widget != is.widget)
             return kScreen;
         if (!(was == is))

@@ -15,28 +15,17 @@ namespace course {
 class Screen;
 struct SkinDocument;
 
-// Every widget property the stage's painter reads; one it starts to read belongs here too.
-struct WidgetLook {
+// A widget as the stage last drew it: its look, and what runs on it.
+struct WidgetShown {
     const Widget* widget = nullptr;
-    bool visible = false;
-    QRect geometry;
-    QString caption, text;
-    FontSpec font;
-    QColor foreColor, backColor, highlightColor;
-    int alignment = 0;
-    bool rightToLeft = false, wordWrap = false;
-    const void* picture = nullptr;
-    bool stretch = false, animating = false;
-    int highlight = 0;
+    WidgetLook look;
+    bool animating = false;
     qint64 animationStartMs = 0;
-    std::vector<DrawOp> drawing;
-    QStringList items;
-    int listIndex = -1;
     qint64 pulseEndsAtMs = 0;
     qint64 videoFrame = 0; // the media player's frame on show (its cache key)
     bool focused = false;
 
-    bool operator==(const WidgetLook&) const = default;
+    bool operator==(const WidgetShown&) const = default;
 };
 
 struct ScreenLook {
@@ -46,7 +35,7 @@ struct ScreenLook {
     qint64 animationStartMs = 0;
     QString hoverElement, pressedElement;
     QStringList heldElements;
-    std::vector<WidgetLook> widgets;
+    std::vector<WidgetShown> widgets;
 
     static ScreenLook of(Screen* s);
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/stage/Stage.h"
 #include "shell/screens/Repaint.h"
+#include "shell/screens/StartupTuning.h"
 
 #include "platform/FlashPlayer.h"
 #include "platform/Logging.h"
@@ -10,7 +11,6 @@
 #include "shell/screens/EventScope.h"
 #include "shell/screens/KeyCodes.h"
 #include "shell/screens/Navigator.h"
-#include "shell/stage/AheadOfNeed.h"
 #include "shell/stage/MissingContentPanel.h"
 #include "shell/stage/StagePainter.h"
 
@@ -140,7 +140,7 @@ void Stage::paintEvent(QPaintEvent* e)
     if (!painted_) {
         painted_ = true;
         // What waited for the first picture runs from the event loop, not inside a paint.
-        QTimer::singleShot(0, this, [] { FirstPicturePainted(); });
+        QTimer::singleShot(0, this, [] { Tuning().firstPicturePainted(); });
     }
 }
 
@@ -335,7 +335,7 @@ void Stage::mouseMoveEvent(QMouseEvent* e)
         s->skin().hoverElement = over;
         if (!over.isEmpty()) {
             s->onSkinElementEnter(over, twips.x(), twips.y());
-            DecodeForButton(*s, over);
+            Tuning().pointerOnButton(*s, over);
         }
     }
     if (s->isLoaded())
