@@ -89,11 +89,14 @@ QSize parseSize(const QString& text)
 
 // The engine set up for a player that must show a song soon after the child opens the
 // songs, on small machines:
-// - Ruffle's hot WebAssembly functions are optimised only after a longer warm-up, so the
-//   optimiser does not take both cores while the player starts (it halves the time from
-//   Ruffle's code being ready to the movie's first frame);
-// - the sound service runs in this process: one process fewer to start and connect before
-//   the page can open its sound output;
+// - Ruffle's WebAssembly is compiled a function at a time as it first runs, not all before
+//   the first frame (lazy compilation): the code a children's song never runs, most of
+//   Ruffle, takes no memory (the page's process keeps about 80 MB less);
+// - hot functions are optimised only after a longer warm-up, so the optimiser does not take
+//   both cores while the player starts;
+// - the sound, network and GPU services run in this process, and without the sandbox (as
+//   root) the page's process starts straight from this one, not from a zygote: two or
+//   three processes fewer to start, connect and keep;
 // - Qt Quick draws in software, and the window system's OpenGL is not even set up (Mesa and
 //   LLVM took a tenth of a second to load): a canvas player needs neither.
 // Whoever sets these already keeps their own.
@@ -104,6 +107,14 @@ void tuneEngineForQuickStart()
         flags += " --js-flags=--wasm-tiering-budget=20000000";
     if (!flags.contains("--disable-features"))
         flags += " --disable-features=AudioServiceOutOfProcess";
+    if (!flags.contains("--enable-features"))
+        flags += " --enable-features=WebAssemblyLazyCompilation,NetworkServiceInProcess";
+    if (!flags.contains("-gpu"))
+        flags += " --in-process-gpu";
+    const bool noSandbox = ::geteuid() == 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
+                           || flags.contains("--no-sandbox");
+    if (noSandbox && !flags.contains("zygote"))
+        flags += " --no-zygote";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
