@@ -110,7 +110,7 @@ QStringList builtScreens()
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltScreens, RequestsDeclared, ::testing::ValuesIn(builtScreens()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& p) { return p.param.toStdString(); });
 
 } // namespace
 } // namespace course
