@@ -13,7 +13,9 @@ add_executable(audio_integration_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/test_recorder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/integration/audio/test_sound_device.cpp
 )
-target_link_libraries(audio_integration_tests PRIVATE coursemediaparts coursefakes Qt6::Test GTest::gtest PkgConfig::SNDFILE)
+# The devices come from the media library itself, as in the program: linking its objects
+# as well would put two of each in the process once the library is loaded.
+target_link_libraries(audio_integration_tests PRIVATE coursemedia coursefakes Qt6::Multimedia Qt6::Test GTest::gtest PkgConfig::SNDFILE)
 course_link_parts(audio_integration_tests)
 # It loads the media library as the program does: the library uses the test's platform parts.
 set_target_properties(audio_integration_tests PROPERTIES ENABLE_EXPORTS ON)
