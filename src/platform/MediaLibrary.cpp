@@ -3,6 +3,7 @@
 
 #include "platform/Logging.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -20,13 +21,18 @@ namespace {
 QStringList candidates()
 {
     QStringList folders;
+    // The program's own folder as the system knows it: for code in the program itself,
+    // dladdr names only argv[0], which is a bare name when the course was started by PATH.
+    QString here;
+    if (QCoreApplication::instance())
+        here = QCoreApplication::applicationDirPath() + u'/';
 #if defined(Q_OS_UNIX)
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&MediaLibrary), &info) && info.dli_fname) {
-        const QString here = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + u'/';
-        folders << here + QStringLiteral(COURSE_MEDIA_FROM_PROGRAM "/") << here;
-    }
+    if (here.isEmpty() && dladdr(reinterpret_cast<void*>(&MediaLibrary), &info) && info.dli_fname)
+        here = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + u'/';
 #endif
+    if (!here.isEmpty())
+        folders << here + QStringLiteral(COURSE_MEDIA_FROM_PROGRAM "/") << here;
     folders << QString();
     QStringList names;
     for (const QString& folder : folders)
