@@ -25,6 +25,7 @@
 #include "platform/WindowSystem.h"
 #include "shell/stage/CourseTuning.h"
 #include "shell/stage/Stage.h"
+#include "shell/frames/FrameScreens.h"
 #include "shell/frames/StartUp.h"
 #include "program/CourseScreens.h"
 
@@ -126,6 +127,14 @@ int main(int argc, char** argv)
     // What can come a moment later (the menu's music, the window icon) waits for the first
     // picture. On the simulated clock everything runs in order, as the tests expect.
     InstallTuning(std::make_unique<CourseTuning>(!virtualClock));
+    // The splash leads to the film: its media library loads while the splash shows. Any
+    // other first screen paints first.
+    if (!mute) {
+        if (frm_start::firstScreen() == QLatin1String(frm_startup::kName))
+            PreloadMediaLibrary();
+        else
+            Tuning().afterFirstPicture([] { PreloadMediaLibrary(); });
+    }
     std::unique_ptr<Scheduler> scheduler;
     VirtualScheduler* virt = nullptr;
     if (virtualClock) {

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <future>
+#include <mutex>
+
 #if defined(Q_OS_UNIX)
 #include <dlfcn.h>
 #endif
@@ -54,12 +57,29 @@ const MediaFactories* load()
     return nullptr;
 }
 
+struct Loader {
+    std::once_flag started;
+    std::shared_future<const MediaFactories*> result;
+};
+
+Loader& loader()
+{
+    static Loader l;
+    return l;
+}
+
 } // namespace
+
+void PreloadMediaLibrary()
+{
+    Loader& l = loader();
+    std::call_once(l.started, [&l] { l.result = std::async(std::launch::async, load).share(); });
+}
 
 const MediaFactories* MediaLibrary()
 {
-    static const MediaFactories* const loaded = load();
-    return loaded;
+    PreloadMediaLibrary();
+    return loader().result.get();
 }
 
 } // namespace course

@@ -20,6 +20,10 @@ struct MediaFactories {
 // The library's factories, loaded on the first call; nullptr when it cannot be loaded, and
 // the course goes on without sound (logged once).
 const MediaFactories* MediaLibrary();
+// Starts loading the library on another thread, so that the first sound or film of a
+// freshly installed course (the multimedia stack and its plugins read cold from disk) does
+// not wait for it.
+void PreloadMediaLibrary();
 
 } // namespace course
 
