@@ -93,6 +93,7 @@ int main(int argc, char** argv)
                      qPrintable(lookedIn.join(QStringLiteral(" or "))));
     }
 
+    CatchTerminationSignals();
     SingleInstance instance;
     if (!instance.acquire()) {
         // Another copy runs: it comes to the front instead, and this one leaves before
@@ -104,8 +105,8 @@ int main(int argc, char** argv)
     // before any child can press "play".
     RemoveRecordings();
     CleanUpWhenTheDisplayGoes(CleanUpBeforeExit);
-    // Asked to stop (logout, Ctrl+C): the same way out as the exit screen's. Caught from
-    // the moment the lock is ours, so a stop during start-up leaves nothing behind either.
+    // Asked to stop (logout, Ctrl+C): the same way out as the exit screen's. Caught since
+    // before the lock was ours, so a stop during start-up leaves nothing behind either.
     HandleTerminationSignals([](int signal) {
         if (platform().exitProcess)
             platform().exitProcess(128 + signal);

@@ -15,6 +15,7 @@ namespace course {
 
 namespace {
 int signalPipe[2] = {-1, -1};
+bool handlerInstalled = false;
 
 void writeSignal(int signal)
 {
@@ -26,23 +27,32 @@ void writeSignal(int signal)
 }
 } // namespace
 
-void HandleTerminationSignals(std::function<void(int signal)> onSignal)
+void CatchTerminationSignals()
 {
     if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
     ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [onSignal = std::move(onSignal)] {
-        char byte = 0;
-        if (::read(signalPipe[0], &byte, 1) == 1 && onSignal)
-            onSignal(int(byte));
-    });
     struct sigaction action {};
     action.sa_handler = writeSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
         ::sigaction(signal, &action, nullptr);
+}
+
+void HandleTerminationSignals(std::function<void(int signal)> onSignal)
+{
+    CatchTerminationSignals();
+    if (signalPipe[0] < 0 || handlerInstalled)
+        return;
+    handlerInstalled = true;
+    // A signal caught before this point waits in the pipe: the notifier sees it at once.
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [onSignal = std::move(onSignal)] {
+        char byte = 0;
+        if (::read(signalPipe[0], &byte, 1) == 1 && onSignal)
+            onSignal(int(byte));
+    });
 }
 
 namespace {

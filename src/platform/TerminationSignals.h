@@ -7,8 +7,13 @@
 
 namespace course {
 
-// Installs the handlers; `onSignal` gets the signal number. Call once, after the
-// application object exists.
+// Catches the signals from now on; each waits until a handler is installed. Call before
+// taking anything a stop must give back (the single-copy lock), so that no signal in
+// between ends the process past the clean-up.
+void CatchTerminationSignals();
+
+// Installs the handler; `onSignal` gets the signal number, also of a signal caught
+// earlier. Call once, after the application object exists.
 void HandleTerminationSignals(std::function<void(int signal)> onSignal);
 
 // The display going away (the X server or the Wayland compositor ends, the session is
