@@ -3,6 +3,9 @@
 
 #include <QGuiApplication>
 #include <QList>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 #include <QString>
 #include <cstdio>
 #include <unistd.h>
@@ -67,6 +70,22 @@ OpeningWindowSystem::~OpeningWindowSystem()
 bool CanEmbedForeignWindows()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+QPixmap WindowShot(QWidget& window)
+{
+    // The songs' window belongs to another process and has a depth of its own: only the
+    // screen's picture of the area shows it, not the window's rendering nor a grab of the
+    // window alone.
+    QScreen* screen = window.screen();
+    if (CanEmbedForeignWindows() && screen && window.isVisible() && !window.isMinimized()) {
+        window.repaint(); // the latest state on the screen before it is read back
+        const QPoint at = window.mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
+        const QPixmap shot = screen->grabWindow(0, at.x(), at.y(), window.width(), window.height());
+        if (!shot.isNull())
+            return shot;
+    }
+    return window.grab();
 }
 
 } // namespace course

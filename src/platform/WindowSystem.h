@@ -5,6 +5,9 @@
 // sit inside the course's window. Without X it runs on Wayland itself, when Qt's Wayland
 // support is installed; with neither, it says so in one line instead of Qt's abort.
 
+class QPixmap;
+class QWidget;
+
 namespace course {
 
 // Before the application object: sets the window systems Qt tries, in order, unless the
@@ -27,5 +30,10 @@ constexpr int kNoWindowSystemExit = 1;
 // Whether a window of another program can be placed inside ours on the window system in
 // use (X11, XWayland); on Wayland itself it cannot.
 bool CanEmbedForeignWindows();
+
+// What the window shows the child now, windows of other programs inside it (the songs)
+// included: the window system's picture of its area where one can be had (X11), else the
+// window's own rendering.
+QPixmap WindowShot(QWidget& window);
 
 } // namespace course

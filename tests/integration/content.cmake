@@ -13,4 +13,14 @@ if(TARGET sample-content AND TARGET arabic-course)
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/driver/check_driver.py film
                    $<TARGET_FILE:arabic-course> ${CMAKE_BINARY_DIR}/bin ${CMAKE_CURRENT_SOURCE_DIR}/integration/driver)
   set_tests_properties(sample_film_on_stage PROPERTIES LABELS integration TIMEOUT 120)
+  # A song seen in the driver's shots: the songs program's window inside the course's, under X.
+  find_program(XVFB_RUN xvfb-run)
+  if(TARGET arabic-course-songs AND XVFB_RUN)
+    add_test(NAME sample_song_in_shot
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+                     ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/driver/check_driver.py song
+                     $<TARGET_FILE:arabic-course> ${CMAKE_BINARY_DIR}/bin ${CMAKE_CURRENT_SOURCE_DIR}/integration/driver)
+    set_tests_properties(sample_song_in_shot PROPERTIES
+      LABELS "flash;integration" TIMEOUT 120 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
+  endif()
 endif()

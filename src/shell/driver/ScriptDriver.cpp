@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
+#include "platform/WindowSystem.h"
 #include "shell/driver/Dump.h"
 #include "shell/driver/RandomInput.h"
 #include "shell/screens/KeyCodes.h"
@@ -234,7 +235,7 @@ bool ScriptDriver::execute(const QString& line)
     }
     if (cmd == QLatin1String("shot")) {
         stage_.syncDeviceViews();
-        return stage_.grab().save(arg);
+        return WindowShot(stage_).save(arg);
     }
     if (cmd == QLatin1String("dump")) {
         QFile f(arg);

@@ -19,7 +19,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from dumps import check, fail  # noqa: E402
-from png_files import png, png_pixels  # noqa: E402
+from png_files import png, png_image, png_pixels  # noqa: E402
 
 CASE, PROGRAM, MINI, SCRIPTS = sys.argv[1:5]
 RUN_TIMEOUT = 60
@@ -388,6 +388,36 @@ def case_film(tmp, env):
     check(colours > 24, f"the film shows a uniform picture ({colours} byte values)")
 
 
+def case_song(tmp, env):
+    # On the sample course under X, real clock, no sound: the song's window (the songs
+    # program's, inside the course's) is in the shots, moving.
+    if not os.environ.get("DISPLAY"):
+        print("no X display")
+        sys.exit(77)
+    ruffle = os.path.join(os.path.dirname(PROGRAM), "..", "share", "arabic-course", "ruffle", "ruffle.js")
+    if not os.path.exists(ruffle):
+        print("Ruffle is not installed")
+        sys.exit(77)
+    env["QT_QPA_PLATFORM"] = "xcb"
+    proc = run(["--content", MINI, "--screen", "Frm_Main", "--mute", "--script", script("song.txt")], env, tmp)
+    check(proc.returncode == 0, f"exit code {proc.returncode}")
+    dump = load(tmp, "song.json")
+    check(dump["displayed"] == "Frm_Set", "the songs were not on display")
+    # In twips, 15 to a design pixel.
+    x, y, w, h = (v / 15 for v in widget(dump, "ShockwaveFlash1")["geometry"])
+    areas = []
+    for name in ("song1.png", "song2.png"):
+        width, height, rows = png_image(os.path.join(tmp, name))
+        # The 800 x 600 design, scaled to the window and centred.
+        k = min(width / 800, height / 600)
+        left, top = int((width - 800 * k) / 2 + x * k), int((height - 600 * k) / 2 + y * k)
+        area = [row[left:left + int(w * k)] for row in rows[top:top + int(h * k)]]
+        colours = len({pixel for row in area for pixel in row})
+        check(colours > 8, f"{name}: the movie area shows {colours} colours, not the song")
+        areas.append(area)
+    check(areas[0] != areas[1], "the song's pictures do not move between the shots")
+
+
 def old_kept_picture(source, width, height, pixel_format):
     """A decoded picture of the file `source` as earlier versions kept them in their cache
     folder, claiming `pixel_format` (a QImage format number) for pixels that are not."""
@@ -483,6 +513,7 @@ def main():
         "display_lost": case_display_lost,
         "content_back": case_content_back,
         "film": case_film,
+        "song": case_song,
         "old_cache": case_old_cache,
     }
     if CASE not in cases:
