@@ -4,6 +4,7 @@
 #include "Arabic.h"
 #include "Art.h"
 #include "Builder.h"
+#include "LayoutCheck.h"
 #include "program/CourseScreens.h"
 #include "Tables.h"
 #include <QCryptographicHash>
@@ -235,10 +236,26 @@ QImage buttonImage(const Btn& b, State st, QImage* mask = nullptr)
     return img;
 }
 
-void banner(QPainter& p, const QString& title, QColor theme)
+// The panels as drawn: a margin around each place.
+std::vector<QRect> drawnPanels(const SkinPlan& s)
 {
-    if (title.isEmpty()) return;
-    const QRectF r(250, 6, 300, 46);
+    std::vector<QRect> out;
+    for (const QRect& r : s.panels) out.push_back(r.adjusted(-6, -6, 6, 6));
+    return out;
+}
+
+QRect bannerRect(const SkinPlan& s)
+{
+    if (s.title.isEmpty() || s.splash) return {};
+    return QRect(250, 6, 300, 46);
+}
+
+void banner(QPainter& p, const SkinPlan& s)
+{
+    const QRectF r = bannerRect(s);
+    if (r.isEmpty()) return;
+    const QString& title = s.title;
+    const QColor theme = s.theme;
     QPainterPath pp;
     pp.addRoundedRect(r, 22, 22);
     softShadow(p, pp, QPointF(2, 3), 90);
@@ -248,13 +265,13 @@ void banner(QPainter& p, const QString& title, QColor theme)
     p.setPen(QPen(theme.darker(140), 3));
     p.setBrush(g);
     p.drawPath(pp);
-    drawArabic(p, r.adjusted(10, 0, -10, 0), title, theme.darker(170), 30);
+    drawArabic(p, r.adjusted(10, 0, -10, 0), title, theme.darker(170), std::min(30.0, r.height() * 0.65));
 }
 
 void panel(QPainter& p, const QRect& r, bool dark)
 {
     QPainterPath pp;
-    pp.addRoundedRect(QRectF(r).adjusted(-6, -6, 6, 6), 14, 14);
+    pp.addRoundedRect(QRectF(r), 14, 14);
     softShadow(p, pp, QPointF(1, 2), 50);
     p.setPen(QPen(QColor(255, 255, 255, 230), 2));
     p.setBrush(dark ? QColor(45, 35, 95, 190) : QColor(255, 255, 255, 120));
@@ -315,9 +332,9 @@ QImage background(const SkinPlan& s)
         if (s.extra) s.extra(p);
         return img;
     }
-    banner(p, s.title, s.theme);
+    banner(p, s);
     decorate(p, s);
-    for (const QRect& r : s.panels) panel(p, r, s.darkPanels);
+    for (const QRect& r : drawnPanels(s)) panel(p, r, s.darkPanels);
     for (const auto& [r, t] : s.notes) drawArabic(p, r, t, s.theme.darker(200), r.height() * 0.7, true, QColor(255, 255, 255, 170));
     if (s.extra) s.extra(p);
     return img;
@@ -844,4 +861,38 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     return all;
+}
+
+std::vector<layout::SkinLayout> layout::sampleSkinLayouts(const QString& dataDir)
+{
+    g_dataDir = dataDir;
+    std::vector<SkinLayout> out;
+    for (const SkinPlan& s : skinPlans()) {
+        if (s.splash)
+            continue;
+        SkinLayout skin{s.file, bannerRect(s), {}};
+        for (const QRect& r : drawnPanels(s))
+            skin.panels.push_back({r, {}});
+        for (const ScreenFacts* f : allScreenFacts()) {
+            if (f->skinFile != s.file && !f->moreSkinFiles.contains(s.file))
+                continue;
+            for (const WidgetPlace& p : f->places) {
+                const QRect r = tw(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height());
+                // A place stands on the panel it overlaps most.
+                Panel* on = nullptr;
+                qint64 most = 0;
+                for (Panel& panel : skin.panels) {
+                    const QRect common = panel.rect.intersected(r);
+                    if (const qint64 area = qint64(common.width()) * common.height(); area > most)
+                        most = area, on = &panel;
+                }
+                if (on)
+                    on->places.push_back({p.index < 0 ? QStringLiteral("%1 %2").arg(f->name, p.widget)
+                                                      : QStringLiteral("%1 %2(%3)").arg(f->name, p.widget).arg(p.index),
+                                          r});
+            }
+        }
+        out.push_back(skin);
+    }
+    return out;
 }
