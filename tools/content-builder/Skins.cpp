@@ -236,18 +236,61 @@ QImage buttonImage(const Btn& b, State st, QImage* mask = nullptr)
     return img;
 }
 
-// The panels as drawn: a margin around each place.
+// Pixels of free space between two rectangles, the nearer way; 0 where they touch or overlap.
+int gapBetween(const QRect& a, const QRect& b)
+{
+    const int dx = std::max(b.left() - a.right() - 1, a.left() - b.right() - 1);
+    const int dy = std::max(b.top() - a.bottom() - 1, a.top() - b.bottom() - 1);
+    return std::max(0, std::max(dx, dy));
+}
+
+// The panels as drawn: places that overlap (screens sharing the skin put their widgets in
+// the same spot a little differently) share one panel; the places of a row get the row's
+// height; each panel keeps a margin around its places that stops short of its neighbours;
+// and none reaches past the window's edge.
 std::vector<QRect> drawnPanels(const SkinPlan& s)
 {
+    std::vector<QRect> rects = s.panels;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size() && !merged; ++j)
+                if (rects[i].intersects(rects[j])) {
+                    rects[i] = rects[i].united(rects[j]);
+                    rects.erase(rects.begin() + std::ptrdiff_t(j));
+                    merged = true;
+                }
+    }
+    std::vector<QRect> rows = rects;
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (const QRect& other : rects) {
+            if (std::abs(other.top() - rects[i].top()) > 3 || other.bottom() <= rows[i].bottom() || other.height() >= rects[i].height() * 3 / 2)
+                continue;
+            QRect longer = rows[i];
+            longer.setBottom(other.bottom());
+            if (std::none_of(rects.begin(), rects.end(), [&](const QRect& r) { return r != rects[i] && r.intersects(longer); }))
+                rows[i] = longer;
+        }
     std::vector<QRect> out;
-    for (const QRect& r : s.panels) out.push_back(r.adjusted(-6, -6, 6, 6));
+    const QRect inside(4, 4, 792, 592);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        int margin = 6;
+        for (size_t j = 0; j < rows.size(); ++j)
+            if (j != i) margin = std::min(margin, gapBetween(rows[i], rows[j]) / 2);
+        out.push_back(rows[i].adjusted(-margin, -margin, margin, margin).intersected(inside));
+    }
     return out;
 }
 
+// The title banner at the top middle, lowered no further than the panels below it allow;
+// none where they leave no room.
 QRect bannerRect(const SkinPlan& s)
 {
     if (s.title.isEmpty() || s.splash) return {};
-    return QRect(250, 6, 300, 46);
+    QRect r(250, 6, 300, 46);
+    for (const QRect& p : drawnPanels(s))
+        if (p.intersects(r)) r.setBottom(p.top() - 4);
+    return r.height() >= 28 ? r : QRect();
 }
 
 void banner(QPainter& p, const SkinPlan& s)
