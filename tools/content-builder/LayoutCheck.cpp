@@ -2,14 +2,11 @@
 #include "LayoutCheck.h"
 
 #include "shell/stage/ArabicText.h"
-
-#include <QGlyphRun>
-#include <QRawFont>
-#include <QStyle>
-#include <QTextLayout>
-#include <QTextOption>
+#include "shell/stage/TextLayout.h"
 
 namespace layout {
+
+constexpr double kOverhang = 2;
 
 QString describe(const QRectF& r)
 {
@@ -18,55 +15,14 @@ QString describe(const QRectF& r)
 
 QRectF inkOf(const ShownText& shown)
 {
-    // The stage's text layout (StagePainter::paintText): wrapped to the box's width, a line
-    // too wide overflowing as the alignment says, the block centred as the alignment says.
-    QString text = shown.text;
-    if (shown.rightToLeft)
-        for (QChar& c : text)
-            if (c >= u'0' && c <= u'9')
-                c = QChar(char16_t(0x0660 + (c.unicode() - u'0')));
-    const QRectF& r = shown.box;
-    QTextOption opt;
-    int align = shown.alignment;
-    if (align & (Qt::AlignLeft | Qt::AlignRight))
-        align |= Qt::AlignAbsolute;
-    opt.setAlignment(Qt::Alignment(align));
-    opt.setWrapMode(shown.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    opt.setTextDirection(shown.rightToLeft || text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    QTextLayout lay(text, course::fontFor(shown.font));
-    lay.setTextOption(opt);
-    lay.beginLayout();
-    double height = 0;
-    for (QTextLine line = lay.createLine(); line.isValid(); line = lay.createLine()) {
-        line.setLineWidth(r.width());
-        double x = 0;
-        if (line.naturalTextWidth() > r.width()) {
-            const double extra = line.naturalTextWidth() - r.width();
-            line.setLineWidth(line.naturalTextWidth());
-            const Qt::Alignment h = QStyle::visualAlignment(opt.textDirection(), opt.alignment()) & Qt::AlignHorizontal_Mask;
-            x = h & Qt::AlignLeft ? 0 : h & Qt::AlignRight ? -extra : -extra / 2;
-        }
-        line.setPosition(QPointF(x, height));
-        height += line.height();
-    }
-    lay.endLayout();
-    double top = r.top();
-    if (align & Qt::AlignVCenter)
-        top += (r.height() - height) / 2;
-    else if (align & Qt::AlignBottom)
-        top += r.height() - height;
-    QRectF ink;
-    for (const QGlyphRun& run : lay.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> at = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const QRectF g = raw.boundingRect(glyphs[i]).translated(at[i]);
-            if (!g.isEmpty())
-                ink = ink.united(g);
-        }
-    }
-    return ink.translated(r.left(), top);
+    course::WidgetLook look;
+    look.font = shown.font;
+    look.alignment = shown.alignment;
+    look.wordWrap = shown.wordWrap;
+    look.rightToLeft = shown.rightToLeft;
+    QTextLayout lay(course::shownDigits(shown.text, shown.rightToLeft), course::fontFor(shown.font));
+    const QPointF origin = course::layOutText(lay, shown.box, look);
+    return course::inkOf(lay).translated(origin);
 }
 
 QString textProblem(const ShownText& shown)
@@ -74,8 +30,9 @@ QString textProblem(const ShownText& shown)
     if (shown.text.trimmed().isEmpty())
         return {};
     const QRectF ink = inkOf(shown);
-    // Half a pixel of anti-aliasing either side is no overflow.
-    if (shown.box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink))
+    // The tips of marks and the anti-aliasing may reach two pixels past the box: they stay
+    // on the panel's margin.
+    if (shown.box.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).contains(ink))
         return {};
     return QStringLiteral("%1: \"%2\" at %3 pt%4 needs %5, its box is %6")
         .arg(shown.where, shown.text)

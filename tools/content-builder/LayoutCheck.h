@@ -25,7 +25,8 @@ struct ShownText {
     QString text;
 };
 
-// Where the glyphs land, laid out as the stage lays them out, in design pixels.
+// Where the glyphs land, laid out as the stage lays them out (TextLayout.h), in design
+// pixels.
 QRectF inkOf(const ShownText& shown);
 // Empty when the text fits its box; else what is wrong, with the rectangles.
 QString textProblem(const ShownText& shown);
