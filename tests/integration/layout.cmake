@@ -17,6 +17,4 @@ if(TARGET sample-content)
   add_test(NAME sample_layout COMMAND sample_layout_tests --gtest_filter=Sample*)
   set_tests_properties(sample_layout_rules sample_layout PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS integration TIMEOUT 300)
-  # Known to fail until the sample content and the builder's panels are fixed.
-  set_tests_properties(sample_layout PROPERTIES WILL_FAIL TRUE)
 endif()
