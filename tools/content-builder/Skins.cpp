@@ -333,7 +333,7 @@ void decorate(QPainter& p, const SkinPlan& s)
             if ((seed >> 24) % 10 >= 3) continue;
             const QRect spot(x, y, 52, 52), clear = spot.adjusted(-12, -12, 12, 12);
             bool free = !clear.intersects(QRect(240, 0, 320, 60));
-            for (const QRect& r : s.panels) free = free && !clear.intersects(r);
+            for (const QRect& r : drawnPanels(s)) free = free && !clear.intersects(r);
             for (const Btn& b : s.buttons) free = free && !clear.intersects(b.rect);
             if (!free) continue;
             p.save();
@@ -863,8 +863,19 @@ static std::vector<SkinPlan> skinPlans()
         const ScreenFacts& f = factsOf("Frm_TestHega");
         SkinPlan s{f.skinFile, QString(), QColor(240, 150, 200), {placed(f, QStringLiteral("FXLabel1")), QRect(228, 214, 492, 60)}, {}, {}, {}};
         counters(s, placed(f, QStringLiteral("true_ansuer")), placed(f, QStringLiteral("false_ansuer")));
-        s.extra = [prev = s.extra](QPainter& p) {
+        const QRect firstSlot = f.place(QStringLiteral("label_shfling"), 0);
+        s.extra = [prev = s.extra, firstSlot](QPainter& p) {
             if (prev) prev(p);
+            // A faint square where each letter of a word can go (the screen sets its places
+            // one slot width and 100 twips apart, leftwards), so the row reads as places.
+            for (int k = 0;; ++k) {
+                const QRectF slot((firstSlot.x() - k * (firstSlot.width() + 100)) / 15.0, firstSlot.y() / 15.0, firstSlot.width() / 15.0,
+                                  firstSlot.height() / 15.0);
+                if (slot.left() < 232) break;
+                p.setPen(QPen(QColor(255, 255, 255, 200), 2, Qt::DashLine));
+                p.setBrush(QColor(255, 255, 255, 60));
+                p.drawRoundedRect(slot.adjusted(1, 1, -1, -1), 6, 6);
+            }
             static const QString letters = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوي");
             for (int k = 0; k < 28; ++k) {
                 const QRect tile = factsOf("Frm_TestHega").place(QStringLiteral("labelword"), k);
