@@ -349,7 +349,7 @@ void directions(QPainter& p, int frame)
     p.save();
     p.translate(c);
     p.rotate(frame * 45);
-    p.scale(0.65, 0.65);
+    p.scale(0.5, 0.5);
     p.setPen(QPen(QColor(200, 90, 20), 2));
     p.setBrush(QColor(250, 150, 40));
     p.drawPolygon(QPolygonF({QPointF(0, -34), QPointF(12, -12), QPointF(4, -12), QPointF(4, 14), QPointF(-4, 14), QPointF(-4, -12), QPointF(-12, -12)}));
