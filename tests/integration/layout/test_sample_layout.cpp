@@ -45,6 +45,9 @@ TEST_F(LayoutRules, ATextFitsItsBoxOrIsNamedWithBothRectangles)
 {
     // The shapes test's name of the shape: 75 points in a box of 400 x 120.
     EXPECT_EQ(layout::textProblem(shown(QStringLiteral("دائرة"), {200, 380, 400, 120}, 75)), QString());
+    // The face's line is taller than this word's glyphs, which centring the line set low:
+    // the stage keeps them in the box.
+    EXPECT_EQ(layout::textProblem(shown(QStringLiteral("مربع"), {200, 380, 400, 120}, 75)), QString());
     const QString longName = layout::textProblem(shown(QStringLiteral("شكل بيضاوي"), {200, 380, 400, 120}, 75));
     EXPECT_TRUE(longName.startsWith(QStringLiteral("Frm_Test MyWord(0): \"شكل بيضاوي\" at 75 pt bold needs ("))) << qPrintable(longName);
     EXPECT_TRUE(longName.endsWith(QStringLiteral("its box is (200,380 400x120)"))) << qPrintable(longName);
