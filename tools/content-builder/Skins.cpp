@@ -4,6 +4,7 @@
 #include "Arabic.h"
 #include "Art.h"
 #include "Builder.h"
+#include "LayoutCheck.h"
 #include "program/CourseScreens.h"
 #include "Tables.h"
 #include <QCryptographicHash>
@@ -235,10 +236,69 @@ QImage buttonImage(const Btn& b, State st, QImage* mask = nullptr)
     return img;
 }
 
-void banner(QPainter& p, const QString& title, QColor theme)
+// Pixels of free space between two rectangles, the nearer way; 0 where they touch or overlap.
+int gapBetween(const QRect& a, const QRect& b)
 {
-    if (title.isEmpty()) return;
-    const QRectF r(250, 6, 300, 46);
+    const int dx = std::max(b.left() - a.right() - 1, a.left() - b.right() - 1);
+    const int dy = std::max(b.top() - a.bottom() - 1, a.top() - b.bottom() - 1);
+    return std::max(0, std::max(dx, dy));
+}
+
+// The panels as drawn: places that overlap (screens sharing the skin put their widgets in
+// the same spot a little differently) share one panel; the places of a row get the row's
+// height; each panel keeps a margin around its places that stops short of its neighbours;
+// and none reaches past the window's edge.
+std::vector<QRect> drawnPanels(const SkinPlan& s)
+{
+    std::vector<QRect> rects = s.panels;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size() && !merged; ++j)
+                if (rects[i].intersects(rects[j])) {
+                    rects[i] = rects[i].united(rects[j]);
+                    rects.erase(rects.begin() + std::ptrdiff_t(j));
+                    merged = true;
+                }
+    }
+    std::vector<QRect> rows = rects;
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (const QRect& other : rects) {
+            if (std::abs(other.top() - rects[i].top()) > 3 || other.bottom() <= rows[i].bottom() || other.height() >= rects[i].height() * 3 / 2)
+                continue;
+            QRect longer = rows[i];
+            longer.setBottom(other.bottom());
+            if (std::none_of(rects.begin(), rects.end(), [&](const QRect& r) { return r != rects[i] && r.intersects(longer); }))
+                rows[i] = longer;
+        }
+    std::vector<QRect> out;
+    const QRect inside(4, 4, 792, 592);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        int margin = 6;
+        for (size_t j = 0; j < rows.size(); ++j)
+            if (j != i) margin = std::min(margin, gapBetween(rows[i], rows[j]) / 2);
+        out.push_back(rows[i].adjusted(-margin, -margin, margin, margin).intersected(inside));
+    }
+    return out;
+}
+
+// The title banner at the top middle, lowered no further than the panels below it allow;
+// none where they leave no room.
+QRect bannerRect(const SkinPlan& s)
+{
+    if (s.title.isEmpty() || s.splash) return {};
+    QRect r(250, 6, 300, 46);
+    for (const QRect& p : drawnPanels(s))
+        if (p.intersects(r)) r.setBottom(p.top() - 4);
+    return r.height() >= 28 ? r : QRect();
+}
+
+void banner(QPainter& p, const SkinPlan& s)
+{
+    const QRectF r = bannerRect(s);
+    if (r.isEmpty()) return;
+    const QString& title = s.title;
+    const QColor theme = s.theme;
     QPainterPath pp;
     pp.addRoundedRect(r, 22, 22);
     softShadow(p, pp, QPointF(2, 3), 90);
@@ -248,13 +308,13 @@ void banner(QPainter& p, const QString& title, QColor theme)
     p.setPen(QPen(theme.darker(140), 3));
     p.setBrush(g);
     p.drawPath(pp);
-    drawArabic(p, r.adjusted(10, 0, -10, 0), title, theme.darker(170), 30);
+    drawArabic(p, r.adjusted(10, 0, -10, 0), title, theme.darker(170), std::min(30.0, r.height() * 0.65));
 }
 
 void panel(QPainter& p, const QRect& r, bool dark)
 {
     QPainterPath pp;
-    pp.addRoundedRect(QRectF(r).adjusted(-6, -6, 6, 6), 14, 14);
+    pp.addRoundedRect(QRectF(r), 14, 14);
     softShadow(p, pp, QPointF(1, 2), 50);
     p.setPen(QPen(QColor(255, 255, 255, 230), 2));
     p.setBrush(dark ? QColor(45, 35, 95, 190) : QColor(255, 255, 255, 120));
@@ -273,7 +333,7 @@ void decorate(QPainter& p, const SkinPlan& s)
             if ((seed >> 24) % 10 >= 3) continue;
             const QRect spot(x, y, 52, 52), clear = spot.adjusted(-12, -12, 12, 12);
             bool free = !clear.intersects(QRect(240, 0, 320, 60));
-            for (const QRect& r : s.panels) free = free && !clear.intersects(r);
+            for (const QRect& r : drawnPanels(s)) free = free && !clear.intersects(r);
             for (const Btn& b : s.buttons) free = free && !clear.intersects(b.rect);
             if (!free) continue;
             p.save();
@@ -315,9 +375,9 @@ QImage background(const SkinPlan& s)
         if (s.extra) s.extra(p);
         return img;
     }
-    banner(p, s.title, s.theme);
+    banner(p, s);
     decorate(p, s);
-    for (const QRect& r : s.panels) panel(p, r, s.darkPanels);
+    for (const QRect& r : drawnPanels(s)) panel(p, r, s.darkPanels);
     for (const auto& [r, t] : s.notes) drawArabic(p, r, t, s.theme.darker(200), r.height() * 0.7, true, QColor(255, 255, 255, 170));
     if (s.extra) s.extra(p);
     return img;
@@ -803,8 +863,19 @@ static std::vector<SkinPlan> skinPlans()
         const ScreenFacts& f = factsOf("Frm_TestHega");
         SkinPlan s{f.skinFile, QString(), QColor(240, 150, 200), {placed(f, QStringLiteral("FXLabel1")), QRect(228, 214, 492, 60)}, {}, {}, {}};
         counters(s, placed(f, QStringLiteral("true_ansuer")), placed(f, QStringLiteral("false_ansuer")));
-        s.extra = [prev = s.extra](QPainter& p) {
+        const QRect firstSlot = f.place(QStringLiteral("label_shfling"), 0);
+        s.extra = [prev = s.extra, firstSlot](QPainter& p) {
             if (prev) prev(p);
+            // A faint square where each letter of a word can go (the screen sets its places
+            // one slot width and 100 twips apart, leftwards), so the row reads as places.
+            for (int k = 0;; ++k) {
+                const QRectF slot((firstSlot.x() - k * (firstSlot.width() + 100)) / 15.0, firstSlot.y() / 15.0, firstSlot.width() / 15.0,
+                                  firstSlot.height() / 15.0);
+                if (slot.left() < 232) break;
+                p.setPen(QPen(QColor(255, 255, 255, 200), 2, Qt::DashLine));
+                p.setBrush(QColor(255, 255, 255, 60));
+                p.drawRoundedRect(slot.adjusted(1, 1, -1, -1), 6, 6);
+            }
             static const QString letters = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوي");
             for (int k = 0; k < 28; ++k) {
                 const QRect tile = factsOf("Frm_TestHega").place(QStringLiteral("labelword"), k);
@@ -844,4 +915,38 @@ static std::vector<SkinPlan> skinPlans()
         all.push_back(s);
     }
     return all;
+}
+
+std::vector<layout::SkinLayout> layout::sampleSkinLayouts(const QString& dataDir)
+{
+    g_dataDir = dataDir;
+    std::vector<SkinLayout> out;
+    for (const SkinPlan& s : skinPlans()) {
+        if (s.splash)
+            continue;
+        SkinLayout skin{s.file, bannerRect(s), {}};
+        for (const QRect& r : drawnPanels(s))
+            skin.panels.push_back({r, {}});
+        for (const ScreenFacts* f : allScreenFacts()) {
+            if (f->skinFile != s.file && !f->moreSkinFiles.contains(s.file))
+                continue;
+            for (const WidgetPlace& p : f->places) {
+                const QRect r = tw(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height());
+                // A place stands on the panel it overlaps most.
+                Panel* on = nullptr;
+                qint64 most = 0;
+                for (Panel& panel : skin.panels) {
+                    const QRect common = panel.rect.intersected(r);
+                    if (const qint64 area = qint64(common.width()) * common.height(); area > most)
+                        most = area, on = &panel;
+                }
+                if (on)
+                    on->places.push_back({p.index < 0 ? QStringLiteral("%1 %2").arg(f->name, p.widget)
+                                                      : QStringLiteral("%1 %2(%3)").arg(f->name, p.widget).arg(p.index),
+                                          r});
+            }
+        }
+        out.push_back(skin);
+    }
+    return out;
 }

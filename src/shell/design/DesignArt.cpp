@@ -332,28 +332,31 @@ void clockExample(QPainter& p, int k)
 
 void directions(QPainter& p, int frame)
 {
-    // 192 x 192: a compass whose arrow turns through eight directions, naming the four main ones.
-    const QPointF c(96, 100);
-    p.setPen(QPen(QColor(60, 120, 200), 4));
+    // 192 x 192: a compass whose arrow turns through eight directions, naming the four main
+    // ones. The lesson's place for it runs past the bottom of the window, which shows its
+    // top 116 rows: the compass stands in them.
+    const QPointF c(96, 57);
+    p.setPen(QPen(QColor(60, 120, 200), 3));
     p.setBrush(QColor(225, 240, 255));
-    p.drawEllipse(c, 80, 80);
+    p.drawEllipse(c, 52, 52);
     static const QString names[] = {QStringLiteral("فوق"), QStringLiteral("يمين"), QStringLiteral("تحت"), QStringLiteral("يسار")};
-    static const QPointF spots[] = {{0, -60}, {58, 0}, {0, 60}, {-58, 0}};
+    static const QPointF spots[] = {{0, -36}, {34, 0}, {0, 36}, {-34, 0}};
     for (int i = 0; i < 4; ++i) {
         const bool lit = frame == 2 * i;
-        text(p, QRectF(c.x() + spots[i].x() - 22, c.y() + spots[i].y() - 16, 44, 32), names[i],
-             lit ? QColor(230, 80, 30) : QColor(120, 140, 170), lit ? 22 : 16);
+        text(p, QRectF(c.x() + spots[i].x() - 18, c.y() + spots[i].y() - 12, 36, 24), names[i],
+             lit ? QColor(230, 80, 30) : QColor(120, 140, 170), lit ? 15 : 11);
     }
     p.save();
     p.translate(c);
     p.rotate(frame * 45);
+    p.scale(0.5, 0.5);
     p.setPen(QPen(QColor(200, 90, 20), 2));
     p.setBrush(QColor(250, 150, 40));
     p.drawPolygon(QPolygonF({QPointF(0, -34), QPointF(12, -12), QPointF(4, -12), QPointF(4, 14), QPointF(-4, 14), QPointF(-4, -12), QPointF(-12, -12)}));
     p.restore();
     p.setBrush(QColor(60, 120, 200));
     p.setPen(Qt::NoPen);
-    p.drawEllipse(c, 6, 6);
+    p.drawEllipse(c, 4, 4);
 }
 
 void helpPicture(QPainter& p)

@@ -5,6 +5,7 @@
 #include "shell/stage/ArabicText.h"
 #include "shell/stage/HoverHighlight.h"
 #include "shell/stage/OpaqueRegion.h"
+#include "shell/stage/TextLayout.h"
 #include "shell/screens/Screen.h"
 
 #include <QHash>
@@ -254,46 +255,10 @@ void StagePainter::paintText(const Widget& w, const QRectF& r, const QString& st
 {
     if (stored.isEmpty())
         return;
-    // Read right to left, digits take their Arabic-Indic shapes; the text keeps ASCII.
-    QString text = stored;
-    if (w.rightToLeft)
-        for (QChar& c : text)
-            if (c >= u'0' && c <= u'9')
-                c = QChar(char16_t(0x0660 + (c.unicode() - u'0')));
+    const QString text = shownDigits(stored, w.rightToLeft);
     const QFont font = fontFor(w.font);
-    QTextOption opt;
-    int align = w.alignment;
-    // Left and right mean the screen's sides, whatever the text's direction.
-    if (align & (Qt::AlignLeft | Qt::AlignRight))
-        align |= Qt::AlignAbsolute;
-    opt.setAlignment(Qt::Alignment(align));
-    opt.setWrapMode(w.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    opt.setTextDirection(w.rightToLeft || text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-
     QTextLayout layout(text, font);
-    layout.setTextOption(opt);
-    layout.beginLayout();
-    double height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(r.width());
-        // A line wider than the box (no wrapping) overflows evenly as the alignment says.
-        double x = 0;
-        if (line.naturalTextWidth() > r.width()) {
-            const double extra = line.naturalTextWidth() - r.width();
-            line.setLineWidth(line.naturalTextWidth());
-            const Qt::Alignment h = QStyle::visualAlignment(opt.textDirection(), opt.alignment()) & Qt::AlignHorizontal_Mask;
-            x = h & Qt::AlignLeft ? 0 : h & Qt::AlignRight ? -extra : -extra / 2;
-        }
-        line.setPosition(QPointF(x, height));
-        height += line.height();
-    }
-    layout.endLayout();
-    double top = r.top();
-    if (align & Qt::AlignVCenter)
-        top += (r.height() - height) / 2;
-    else if (align & Qt::AlignBottom)
-        top += r.height() - height;
-    const QPointF origin(r.left(), top);
+    const QPointF origin = layOutText(layout, r, w);
 
     p_.save();
     if (const double pulse = w.pulseAt(now_); pulse > 0) {
