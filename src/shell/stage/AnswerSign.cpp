@@ -14,11 +14,11 @@ namespace {
 // Sizes are in units of the counter's smaller side, so the sign grows with the counter.
 constexpr double kStarRadius = 0.8;     // the star at its full size
 constexpr double kStarOvershoot = 1.1;  // it springs a little past that first
-constexpr double kSparkFrom = 0.45, kSparkTravel = 1.0, kSparkSize = 0.1;
+constexpr double kSparkFrom = 0.45, kSparkTravel = 1.0, kSparkSize = 0.17;
 constexpr int kSparks = 8;
-constexpr double kShakeSwing = 0.12; // the count's widest swing to either side
+constexpr double kShakeSwing = 0.16; // the count's widest swing to either side
 constexpr int kShakeSwings = 3;      // to and fro three times
-constexpr double kGlowRadius = 0.85;
+constexpr double kGlowRadius = 0.9;
 
 double unit(const QRectF& box) { return std::min(box.width(), box.height()); }
 
@@ -84,12 +84,12 @@ void paintStarBurst(QPainter& p, const QRectF& box, double progress)
 void paintSoftGlow(QPainter& p, const QRectF& box, double progress)
 {
     const double radius = kGlowRadius * unit(box);
-    QColor rose(235, 70, 80, int(130 * std::sin(M_PI * progress)));
+    QColor rose(235, 60, 70, int(200 * std::sin(M_PI * progress)));
     QColor clear = rose;
     clear.setAlpha(0);
     QRadialGradient glow(box.center(), radius);
     glow.setColorAt(0, rose);
-    glow.setColorAt(0.6, QColor(rose.red(), rose.green(), rose.blue(), rose.alpha() / 2));
+    glow.setColorAt(0.5, QColor(rose.red(), rose.green(), rose.blue(), rose.alpha() * 3 / 4));
     glow.setColorAt(1, clear);
     p.save();
     p.setPen(Qt::NoPen);
