@@ -49,7 +49,19 @@ QPainterPath star(const QPointF& centre, double outer, double inner, double turn
     return path;
 }
 
-void paintStarBurst(QPainter& p, const QRectF& box, double progress)
+// The star's colours from its middle out, and its edge: pale gold behind a dark count,
+// deep orange behind a light one, so the count always reads on it.
+struct StarColours {
+    QColor middle, between, rim, edge;
+};
+StarColours starColours(const QColor& count)
+{
+    if (qGray(count.rgb()) > 150)
+        return {QColor(255, 175, 40), QColor(240, 135, 10), QColor(215, 95, 0), QColor(160, 60, 0)};
+    return {QColor(255, 250, 190), QColor(255, 220, 60), QColor(255, 175, 0), QColor(215, 110, 0)};
+}
+
+void paintStarBurst(QPainter& p, const QRectF& box, double progress, const QColor& count)
 {
     const double u = unit(box);
     const QPointF c = box.center();
@@ -69,12 +81,13 @@ void paintStarBurst(QPainter& p, const QRectF& box, double progress)
         p.drawPath(star(c + QPointF(std::cos(a), std::sin(a)) * travel, spark, spark * 0.45, 0));
     }
     if (outer > 0) {
+        const StarColours colours = starColours(count);
         QRadialGradient fill(c, outer);
-        fill.setColorAt(0, QColor(255, 250, 190));
-        fill.setColorAt(0.55, QColor(255, 220, 60));
-        fill.setColorAt(1, QColor(255, 175, 0));
+        fill.setColorAt(0, colours.middle);
+        fill.setColorAt(0.55, colours.between);
+        fill.setColorAt(1, colours.rim);
         p.setBrush(fill);
-        p.setPen(QPen(QColor(215, 110, 0), std::max(1.0, u * 0.04), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(colours.edge, std::max(1.0, u * 0.04), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         // It turns into place as it springs open.
         p.drawPath(star(c, outer, outer * 0.5, -72 * (1 - grow) + 12 * progress));
     }
@@ -118,12 +131,12 @@ QRectF answerSignReach(const QRectF& box, Widget::PulseSign sign)
     return (around | swollen).adjusted(-1, -1, 1, 1);
 }
 
-void paintAnswerSignBehind(QPainter& p, const QRectF& box, Widget::PulseSign sign, double progress)
+void paintAnswerSignBehind(QPainter& p, const QRectF& box, Widget::PulseSign sign, double progress, const QColor& count)
 {
     if (progress < 0 || progress >= 1)
         return;
     if (sign == Widget::PulseSign::Star)
-        paintStarBurst(p, box, progress);
+        paintStarBurst(p, box, progress, count);
     else if (sign == Widget::PulseSign::Shake)
         paintSoftGlow(p, box, progress);
 }

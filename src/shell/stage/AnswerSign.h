@@ -7,6 +7,7 @@
 // same, and nothing is left to stop when the pulse is over.
 #include "shell/screens/Widget.h"
 
+#include <QColor>
 #include <QRectF>
 
 class QPainter;
@@ -15,8 +16,8 @@ namespace course {
 
 // Where the sign of a counter whose box is `box` may draw (design pixels); empty for none.
 QRectF answerSignReach(const QRectF& box, Widget::PulseSign sign);
-// What shows behind the count at `progress` (0 to 1) of its pulse.
-void paintAnswerSignBehind(QPainter& p, const QRectF& box, Widget::PulseSign sign, double progress);
+// What shows behind the count (drawn in `count`) at `progress` (0 to 1) of its pulse.
+void paintAnswerSignBehind(QPainter& p, const QRectF& box, Widget::PulseSign sign, double progress, const QColor& count);
 // How far (design pixels, sideways) the count stands from its place at `progress`.
 double answerSignShift(const QRectF& box, Widget::PulseSign sign, double progress);
 

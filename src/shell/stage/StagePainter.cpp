@@ -382,7 +382,7 @@ void StagePainter::paintWidget(const Widget& w, bool focused)
     case WidgetKind::PlainLabel:
         if (w.backColor.isValid())
             p_.fillRect(r, w.backColor);
-        paintAnswerSignBehind(p_, r, w.pulseSign(), w.pulseProgress(now_));
+        paintAnswerSignBehind(p_, r, w.pulseSign(), w.pulseProgress(now_), w.foreColor);
         paintText(w, r, w.caption());
         break;
     case WidgetKind::EffectImage:
