@@ -6,6 +6,7 @@
 #include "shell/stage/ArabicText.h"
 #include "shell/stage/HoverHighlight.h"
 #include "shell/stage/OpaqueRegion.h"
+#include "shell/stage/TextGlow.h"
 #include "shell/screens/Screen.h"
 
 #include <QHash>
@@ -16,7 +17,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include <cmath>
 
 namespace course {
 
@@ -323,12 +323,9 @@ void StagePainter::paintText(const Widget& w, const QRectF& r, const QString& st
 
 void StagePainter::paintGlow(const QTextLayout& layout, const QPointF& origin, const QFont& font, const QColor& color)
 {
-    // A soft halo behind the text, fading outwards from the glyphs' edges: rings of the
-    // outline, each a little wider than the one before, laid over each other. Even next to
-    // the glyphs it stays well short of the full colour, so the gaps between a letter and
-    // its dots only take a tint and the crisp text over it keeps every dot apart; the hover
-    // colour (yellow) reaches further and shows stronger than the rest colours the lessons
-    // leave behind.
+    // A soft glow behind the text that never fills the gaps between a letter and its dots
+    // (see TextGlow.h); the hover colour (yellow) reaches further and shows stronger than
+    // the rest colours the lessons leave behind.
     QPainterPath outline;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
@@ -338,15 +335,10 @@ void StagePainter::paintGlow(const QTextLayout& layout, const QPointF& origin, c
             outline.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
     }
     const bool hover = color == kHighlightYellow;
-    const double reach = font.pixelSize() * (hover ? kHoverGlowReach : kRestGlowReach);
-    // Each ring's opacity, so that all of them together make the strength at the edge.
-    QColor ring = color;
-    ring.setAlphaF(1 - std::pow(1 - (hover ? kHoverGlowStrength : kRestGlowStrength), 1.0 / kGlowRings));
     p_.save();
     p_.translate(origin);
-    p_.setBrush(Qt::NoBrush);
-    for (int i = 1; i <= kGlowRings; ++i)
-        p_.strokePath(outline, QPen(ring, 2 * reach * i / kGlowRings, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    paintTextGlow(p_, outline, color, font.pixelSize() * (hover ? kHoverGlowReach : kRestGlowReach),
+                  hover ? kHoverGlowStrength : kRestGlowStrength);
     p_.restore();
 }
 

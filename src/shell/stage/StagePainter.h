@@ -56,11 +56,10 @@ private:
     void paintWidget(const Widget& w, bool focused = false);
     void paintText(const Widget& w, const QRectF& r, const QString& text);
     void paintGlow(const QTextLayout& layout, const QPointF& origin, const QFont& font, const QColor& color);
-    // The glow's reach beyond the glyphs (in parts of the font's pixel size), its strength
-    // next to them (the opacity of its colour there) and the rings it is made of.
-    static constexpr double kHoverGlowReach = 0.22, kRestGlowReach = 0.12;
+    // The glow's reach beyond the glyphs (in parts of the font's pixel size) and its
+    // strength next to them (the opacity of its colour there).
+    static constexpr double kHoverGlowReach = 0.26, kRestGlowReach = 0.14;
     static constexpr double kHoverGlowStrength = 0.45, kRestGlowStrength = 0.3;
-    static constexpr int kGlowRings = 6;
     void paintPicture(const Widget& w, const QRectF& r);
     void paintHighlight(const QRectF& r);
 
