@@ -35,10 +35,12 @@ void QuizCycle::addCounters(Design& d, QPoint offset)
         Widget& c = d.add(WidgetKind::EffectLabel, *name, -1, facts_.place(*name).translated(offset));
         c.font = FontSpec{QStringLiteral("Arabic Transparent"), 18, true};
         c.setCaption(QStringLiteral("0"));
-        const QString sound = DataRoot + (name == &kTrue ? facts::rightAnswerSound() : facts::wrongAnswerSound());
-        c.onCaptionChanged = [this, counter = *name, sound](int) {
-            // The child sees which count changed as well as hearing the verdict.
-            screen_.w(counter).startPulse();
+        const bool right = name == &kTrue;
+        const QString sound = DataRoot + (right ? facts::rightAnswerSound() : facts::wrongAnswerSound());
+        const Widget::PulseSign sign = right ? Widget::PulseSign::Star : Widget::PulseSign::Shake;
+        c.onCaptionChanged = [this, counter = *name, sound, sign](int) {
+            // The child sees which count changed, and the verdict, as well as hearing it.
+            screen_.w(counter).startPulse(sign);
             PlayAfterCurrent(sound);
         };
     }

@@ -6,6 +6,9 @@
 #include "games/QuizCycle.h"
 #include "shell/content/IniFile.h"
 #include "shell/screens/SharedRandom.h"
+#include "shell/stage/AnswerSign.h"
+#include "shell/stage/Stage.h"
+#include "shell/stage/StagePainter.h"
 
 #include <QFile>
 #include <array>
@@ -220,6 +223,85 @@ TEST_F(QuizCycleTest, TheCounterThatChangesPulsesBrieflyAndTheOtherStaysStill)
         EXPECT_FALSE(s.w(row.pulsing).isPulsing(at + 500)) << row.answer;
         advance(1000);
     }
+}
+
+// Gold, as the star is drawn; the screens here stand on plain grey.
+int goldPixels(const QImage& shot, const QRect& within)
+{
+    int n = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            n += c.red() > 200 && c.green() > 120 && c.blue() < 100;
+        }
+    return n;
+}
+
+// The sign on the counter that changed, as the stage paints it: a star for a right answer,
+// the count shaking for a wrong one, over within half a second with no frame or timer left
+// planned; the other counter, the questions and the sounds go on as without it.
+TEST_F(QuizCycleTest, EachVerdictShowsItsSignOnItsOwnCounterAndLeavesNothingScheduled)
+{
+    writeWav("Data/soundeffect/True.wav", 200);
+    writeWav("Data/soundeffect/False.wav", 200);
+    Frm_QuizProbe& s = open();
+    Stage stage;
+    stage.resize(800, 600);
+    stage.show();
+    advance(1000);
+    const struct {
+        const char* answer;
+        const char* changed;
+        const char* other;
+        Widget::PulseSign sign;
+        const char* sound;
+        const char* next;
+    } rows[] = {{"right1", "true_ansuer", "false_ansuer", Widget::PulseSign::Star, "True.wav", "Q2"},
+                {"wrongA2", "false_ansuer", "true_ansuer", Widget::PulseSign::Shake, "False.wav", "Q3"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        ASSERT_EQ(clock.nextDue(), -1) << "the quiz waits for the child";
+        const QRectF box = StagePainter::designRect(s.w(row.changed).geometry);
+        const QRect changed = box.toAlignedRect();
+        const QRect other = StagePainter::designRect(s.w(row.other).geometry).toAlignedRect();
+        const QImage before = stage.grab().toImage();
+        SoundLog::clear();
+        const qint64 at = clock.nowMs();
+        s.answerWith(row.answer);
+
+        EXPECT_EQ(s.w(row.changed).pulseSign(), row.sign);
+        EXPECT_FALSE(s.w(row.other).isPulsing(at));
+        EXPECT_EQ(started(), QStringList{row.sound});
+        EXPECT_EQ(s.sections.last(), row.next);
+
+        // Mid-way: just the sign's area moves, and only there do the counters look different.
+        advance(100);
+        const auto moving = StagePainter::movingAreas(s, clock.nowMs());
+        ASSERT_EQ(moving.size(), 1u);
+        const QRectF reach = answerSignReach(box, row.sign);
+        EXPECT_TRUE(reach.contains(moving[0].rect) && moving[0].rect.contains(box));
+        const QImage mid = stage.grab().toImage();
+        EXPECT_TRUE(stage.awaitsFrame());
+        EXPECT_NE(mid.copy(changed), before.copy(changed));
+        const int gold = goldPixels(mid, reach.toAlignedRect() & mid.rect());
+        if (row.sign == Widget::PulseSign::Star)
+            EXPECT_GT(gold, changed.width() * changed.height() / 4);
+        else
+            EXPECT_EQ(gold, 0);
+        if (!reach.intersects(QRectF(other))) {
+            EXPECT_EQ(mid.copy(other), before.copy(other));
+        }
+
+        // Over by half a second: nothing planned, on the clock or the stage.
+        advance(400);
+        stage.grab();
+        EXPECT_FALSE(stage.awaitsFrame());
+        EXPECT_TRUE(StagePainter::movingAreas(s, clock.nowMs()).empty());
+        EXPECT_EQ(clock.nextDue(), -1);
+        EXPECT_EQ(started(), QStringList{row.sound});
+    }
+    EXPECT_EQ(counter(s, "true_ansuer"), "1");
+    EXPECT_EQ(counter(s, "false_ansuer"), "1");
 }
 
 TEST_F(QuizCycleTest, ARotationIsAlwaysCyclicAndPutsEachAnswerInEachSlotAboutAThirdOfTheTime)

@@ -464,6 +464,93 @@ TEST_F(SkinOnScreenTest, HoverHighlightBackAndForthOverOneLabelChangesNothingAft
     }
 }
 
+// Pixels at least half as far from `background` as `ink` is, in their own pieces (pixels
+// touching sideways or corner to corner are one piece).
+int inkPieces(const QImage& img, QColor background, QColor ink)
+{
+    const auto distance = [](QColor a, QColor b) {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+    };
+    const int half = distance(ink, background) / 2;
+    std::vector<char> seen(size_t(img.width()) * size_t(img.height()), 0);
+    const auto inked = [&](int x, int y) { return distance(img.pixelColor(x, y), background) >= half; };
+    int pieces = 0;
+    for (int y0 = 0; y0 < img.height(); ++y0)
+        for (int x0 = 0; x0 < img.width(); ++x0) {
+            if (seen[size_t(y0) * img.width() + x0] || !inked(x0, y0))
+                continue;
+            ++pieces;
+            std::vector<QPoint> todo{{x0, y0}};
+            seen[size_t(y0) * img.width() + x0] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = p.x() + dx, y = p.y() + dy;
+                        if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+                            continue;
+                        char& mark = seen[size_t(y) * img.width() + x];
+                        if (!mark && inked(x, y)) {
+                            mark = 1;
+                            todo.push_back({x, y});
+                        }
+                    }
+            }
+        }
+    return pieces;
+}
+
+// The glow around a hovered word hugs each of its shapes: a dot keeps a halo of its own
+// rather than being joined to its letter by it, so the word never turns into one blob. Ink
+// (the text, or glow at least half strong) falls into as many pieces with the glow as
+// without it, and the glow shows.
+TEST_F(SkinOnScreenTest, AGlowNeverJoinsALettersDotsToIt)
+{
+    const QColor background(0, 0, 90), pink(255, 192, 255), rose(255, 128, 255);
+    const struct {
+        const char* word;
+        double points;
+        QColor text, glow;
+        double scale;
+    } cases[] = {
+        {"جزر", 20, pink, kHighlightYellow, 1},  // the alphabet's words, hovered
+        {"جزر", 20, pink, kHighlightYellow, 2},  // on a large screen
+        {"جزر", 75, pink, kHighlightYellow, 1},  // a big word
+        {"فبراير", 18, rose, kHighlightYellow, 1}, // a month
+        {"فبراير", 18, rose, rose, 1},           // the rest colour a hovered month keeps
+    };
+    Frm_SkinTest& s = screen<Frm_SkinTest>();
+    ShowScreen(s);
+    Widget& w = s.w(QStringLiteral("MyWord"), 0);
+    w.geometry = QRect(1500, 1500, 9000, 3000);
+    w.backColor = background;
+    const QRect box(100, 100, 600, 200);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 at %2 pt, x%3, glow %4").arg(QString::fromUtf8(c.word)).arg(c.points).arg(c.scale).arg(c.glow.name()).toStdString());
+        w.setCaption(QString::fromUtf8(c.word));
+        w.font = FontSpec{QStringLiteral("Simplified Arabic"), c.points, true};
+        w.foreColor = c.text;
+        const auto shot = [&](QColor glow) {
+            w.highlightColor = glow;
+            QImage img(QSize(800, 600) * c.scale, QImage::Format_RGB32);
+            QPainter p(&img);
+            p.scale(c.scale, c.scale);
+            StagePainter(p, clock.nowMs()).paintScreen(s);
+            return img.copy(QRect(box.topLeft() * c.scale, box.size() * c.scale));
+        };
+        const QImage plain = shot(QColor()), glowing = shot(c.glow);
+        const int pieces = inkPieces(plain, background, c.text);
+        EXPECT_GE(pieces, 4) << "the word and its dots";
+        EXPECT_EQ(inkPieces(glowing, background, c.glow), pieces);
+        int glowPixels = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                glowPixels += plain.pixel(x, y) != glowing.pixel(x, y);
+        EXPECT_GT(glowPixels, 100 * c.scale * c.scale);
+    }
+}
+
 // --- the pointer over a skin, through the stage
 
 class Frm_PointerTest : public Screen {

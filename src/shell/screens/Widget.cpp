@@ -142,7 +142,11 @@ void Widget::backspace()
     setText(text_.left(std::max<qsizetype>(0, text_.size() - cut)));
 }
 
-void Widget::startPulse() { pulseStartMs_ = scheduler_ ? scheduler_->nowMs() : 0; }
+void Widget::startPulse(PulseSign sign)
+{
+    pulseStartMs_ = scheduler_ ? scheduler_->nowMs() : 0;
+    pulseSign_ = sign;
+}
 
 bool Widget::isPulsing(qint64 nowMs) const
 {
@@ -153,7 +157,12 @@ double Widget::pulseAt(qint64 nowMs) const
 {
     if (!isPulsing(nowMs))
         return 0;
-    return std::sin(M_PI * double(nowMs - pulseStartMs_) / kPulseMs);
+    return std::sin(M_PI * pulseProgress(nowMs));
+}
+
+double Widget::pulseProgress(qint64 nowMs) const
+{
+    return isPulsing(nowMs) ? double(nowMs - pulseStartMs_) / kPulseMs : -1;
 }
 
 void Widget::setValue(int v)

@@ -96,13 +96,18 @@ public:
     Picture dragIcon;
 
     // --- a short visual response to a change (the quiz counters): the stage draws the
-    // text swelling and settling for kPulseMs from now.
+    // text swelling and settling for kPulseMs from now, with a sign the child reads
+    // without sound: a star bursting behind a right count, a wrong count shaking.
+    enum class PulseSign : quint8 { None, Star, Shake };
     static constexpr int kPulseMs = 400;
-    void startPulse();
+    void startPulse(PulseSign sign = PulseSign::None);
     bool isPulsing(qint64 nowMs) const;
     qint64 pulseEndsAtMs() const { return pulseStartMs_ + kPulseMs; }
+    PulseSign pulseSign() const { return pulseSign_; }
     // 0 at rest, rising to 1 and back over the pulse.
     double pulseAt(qint64 nowMs) const;
+    // How much of the pulse has gone by, from 0 to 1; -1 at rest.
+    double pulseProgress(qint64 nowMs) const;
 
     // --- devices placed on the stage
     std::unique_ptr<MediaPlayerDevice> mediaPlayer;
@@ -128,6 +133,7 @@ public:
 private:
     void restartTimer();
     qint64 pulseStartMs_ = -1;
+    PulseSign pulseSign_ = PulseSign::None;
 
     bool animating_ = false;
     qint64 animationStart_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/MediaPlayerDevice.h"
 #include "shell/screens/Screen.h"
 #include "shell/content/SkinFile.h"
+#include "shell/stage/AnswerSign.h"
 #include "shell/stage/StagePainter.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ WidgetShown shownOf(const Widget& w, const Widget* focus)
     l.animating = w.isAnimating();
     l.animationStartMs = w.animationStartMs();
     l.pulseEndsAtMs = w.pulseEndsAtMs();
+    l.pulseSign = w.pulseSign();
     if (w.kind == WidgetKind::MediaPlayer && w.mediaPlayer)
         l.videoFrame = w.mediaPlayer->frame().cacheKey();
     l.focused = &w == focus;
@@ -46,7 +48,7 @@ QRectF reach(const WidgetShown& l)
     const QRectF r = StagePainter::designRect(l.look.geometry);
     // A glow, or a counter swelling by a third around its centre.
     const double dx = std::max(4.0, r.width() / 6), dy = std::max(4.0, r.height() / 6);
-    QRectF area = r.adjusted(-dx, -dy, dx, dy);
+    QRectF area = r.adjusted(-dx, -dy, dx, dy) | answerSignReach(r, l.pulseSign);
     if (showsText(l)) {
         // A line wider than its box overflows it sideways, a text taller than its box
         // above and below: the screen's width, and two lines each way.

@@ -22,6 +22,7 @@ struct WidgetShown {
     bool animating = false;
     qint64 animationStartMs = 0;
     qint64 pulseEndsAtMs = 0;
+    Widget::PulseSign pulseSign = Widget::PulseSign::None;
     qint64 videoFrame = 0; // the media player's frame on show (its cache key)
     bool focused = false;
 

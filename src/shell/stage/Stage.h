@@ -44,6 +44,8 @@ public:
     void contentMissing(const QStringList& lookedIn);
     void contentBack();
     bool showsContentMissing() const;
+    // Whether a later frame is planned: something on the screen moves by itself.
+    bool awaitsFrame() const { return frameTimer_.isActive(); }
     // A second start of the course asked for this window: bring it to the front.
     void bringToFront();
 

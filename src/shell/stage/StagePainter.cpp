@@ -2,20 +2,22 @@
 #include "shell/stage/StagePainter.h"
 
 #include "platform/MediaPlayerDevice.h"
+#include "shell/stage/AnswerSign.h"
 #include "shell/stage/ArabicText.h"
 #include "shell/stage/HoverHighlight.h"
 #include "shell/stage/OpaqueRegion.h"
+#include "shell/stage/TextGlow.h"
 #include "shell/stage/TextLayout.h"
 #include "shell/screens/Screen.h"
 
 #include <QHash>
-#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
 #include <QTextOption>
+
 
 namespace course {
 
@@ -92,7 +94,8 @@ std::vector<StagePainter::MovingArea> StagePainter::movingAreas(Screen& s, qint6
         // A swelling counter grows by up to a third around its centre: redraw that much,
         // at a smooth rate, and once more when it has settled.
         if (w->isPulsing(now)) {
-            const QRectF swelling = r.adjusted(-r.width() / 6, -r.height() / 6, r.width() / 6, r.height() / 6);
+            const QRectF swelling = r.adjusted(-r.width() / 6, -r.height() / 6, r.width() / 6, r.height() / 6)
+                                    | answerSignReach(r, w->pulseSign());
             areas.push_back({swelling, std::min(now + kPulseFrameMs, w->pulseEndsAtMs()), swelling, -1});
         }
     }
@@ -174,7 +177,7 @@ void StagePainter::paintScreen(Screen& s)
     paintSkin(s);
     const Widget* focus = s.focusedTextBox();
     for (Widget* w : s.widgets())
-        if (w->visible && touchesDirty(designRect(w->geometry)))
+        if (w->visible && touchesDirty(paintedRect(*w)))
             paintWidget(*w, w == focus);
     // A running skin animation plays over everything.
     if (s.skin().animationRunning(now_)) {
@@ -184,6 +187,13 @@ void StagePainter::paintScreen(Screen& s)
         // Without a rectangle, at the picture's own size (its image may be decoded smaller).
         p_.drawImage(e->rect.isNull() ? QRectF(QPointF(0, 0), QSizeF(shown.size())) : QRectF(e->rect), shown.image());
     }
+}
+
+QRectF StagePainter::paintedRect(const Widget& w) const
+{
+    // A counter's sign reaches beyond the counter while it shows.
+    const QRectF r = designRect(w.geometry);
+    return w.isPulsing(now_) ? r | answerSignReach(r, w.pulseSign()) : r;
 }
 
 bool StagePainter::touchesDirty(const QRectF& r) const
@@ -261,6 +271,7 @@ void StagePainter::paintText(const Widget& w, const QRectF& r, const QString& st
     const QPointF origin = layOutText(layout, r, w);
 
     p_.save();
+    p_.translate(answerSignShift(r, w.pulseSign(), w.pulseProgress(now_)), 0);
     if (const double pulse = w.pulseAt(now_); pulse > 0) {
         // Swells by up to a third and settles: a counter that just changed.
         const double k = 1 + pulse / 3;
@@ -277,8 +288,9 @@ void StagePainter::paintText(const Widget& w, const QRectF& r, const QString& st
 
 void StagePainter::paintGlow(const QTextLayout& layout, const QPointF& origin, const QFont& font, const QColor& color)
 {
-    // One outline around the glyphs, as thick as the font is large; the hover colour
-    // (yellow) glows twice as wide as the rest colours the lessons leave behind.
+    // A soft glow behind the text that never fills the gaps between a letter and its dots
+    // (see TextGlow.h); the hover colour (yellow) reaches further and shows stronger than
+    // the rest colours the lessons leave behind.
     QPainterPath outline;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
@@ -287,13 +299,11 @@ void StagePainter::paintGlow(const QTextLayout& layout, const QPointF& origin, c
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
             outline.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
     }
-    const double em = QFontMetricsF(font).ascent();
-    const double width = em * (color == kHighlightYellow ? 0.15 : 0.08);
+    const bool hover = color == kHighlightYellow;
     p_.save();
     p_.translate(origin);
-    p_.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p_.setBrush(color);
-    p_.drawPath(outline);
+    paintTextGlow(p_, outline, color, font.pixelSize() * (hover ? kHoverGlowReach : kRestGlowReach),
+                  hover ? kHoverGlowStrength : kRestGlowStrength);
     p_.restore();
 }
 
@@ -329,6 +339,7 @@ void StagePainter::paintWidget(const Widget& w, bool focused)
     case WidgetKind::PlainLabel:
         if (w.backColor.isValid())
             p_.fillRect(r, w.backColor);
+        paintAnswerSignBehind(p_, r, w.pulseSign(), w.pulseProgress(now_), w.foreColor);
         paintText(w, r, w.caption());
         break;
     case WidgetKind::EffectImage:

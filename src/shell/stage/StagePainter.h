@@ -56,9 +56,15 @@ private:
     void paintWidget(const Widget& w, bool focused = false);
     void paintText(const Widget& w, const QRectF& r, const QString& text);
     void paintGlow(const QTextLayout& layout, const QPointF& origin, const QFont& font, const QColor& color);
+    // The glow's reach beyond the glyphs (in parts of the font's pixel size) and its
+    // strength next to them (the opacity of its colour there).
+    static constexpr double kHoverGlowReach = 0.26, kRestGlowReach = 0.14;
+    static constexpr double kHoverGlowStrength = 0.45, kRestGlowStrength = 0.3;
     void paintPicture(const Widget& w, const QRectF& r);
     void paintHighlight(const QRectF& r);
 
+    // Where a widget may draw now, before its glow (design pixels).
+    QRectF paintedRect(const Widget& w) const;
     bool touchesDirty(const QRectF& r) const;
 
     QPainter& p_;
