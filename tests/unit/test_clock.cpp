@@ -170,6 +170,7 @@ TEST_F(ClockTest, EveryHandStandsOutOnTheDialAndTheNumeralsKeepOffTheCircle)
     const double perTwip = double(dial.width()) / face.geometry.width();
     ASSERT_NEAR(dial.height() / perTwip, face.geometry.height(), 15);
     constexpr double kTwips = 15; // per pixel of the design
+    EXPECT_GE(perTwip * kTwips, kPictureDetail) << "drawn with the detail of a full screen";
     const double ringHalf = (circle.width / 2.0 + 2) * kTwips; // its half width and a margin
 
     double reach = 0; // the longest hand, its round cap and edge included

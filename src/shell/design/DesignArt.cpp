@@ -488,19 +488,20 @@ QImage designPicture(const QString& name, QSize size)
     return render(name, size, 0);
 }
 
-std::vector<QImage> designFrames(const QString& name)
+std::vector<QImage> designFrames(const QString& name, int scale)
 {
+    const auto at = [scale](const QString& drawing, int frame) { return render(drawing, designSize(drawing) * scale, frame); };
     std::vector<QImage> frames;
     if (name == QLatin1String("assistant"))
-        for (int f = 0; f < 6; ++f) frames.push_back(render(name, {}, f));
+        for (int f = 0; f < 6; ++f) frames.push_back(at(name, f));
     else if (name == QLatin1String("slideshow"))
         // The still picture first (what a stopped toggle shows), then the running letters.
-        for (int f = 0; f <= 4; ++f) frames.push_back(render(name, {}, f));
+        for (int f = 0; f <= 4; ++f) frames.push_back(at(name, f));
     else if (name == QLatin1String("slideshow-still"))
-        frames.push_back(render(QStringLiteral("slideshow"), {}, 0));
+        frames.push_back(at(QStringLiteral("slideshow"), 0));
     else if (name == QLatin1String("directions"))
-        for (int f = 0; f < 8; ++f) frames.push_back(render(QStringLiteral("directions%1").arg(f), {}, 0));
-    else if (QImage single = designPicture(name); !single.isNull())
+        for (int f = 0; f < 8; ++f) frames.push_back(at(QStringLiteral("directions%1").arg(f), 0));
+    else if (QImage single = at(name, 0); !single.isNull())
         frames.push_back(single);
     return frames;
 }
