@@ -37,7 +37,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # is where a crash is looked into): they are most of the program's size.
 set(CPACK_STRIP_FILES ON)
 # What dpkg-shlibdeps cannot see: libraries and plugins loaded at run time, the film's
-# codecs and the fonts. The sample film is MPEG-4 part 2 video (only gstreamer1.0-libav
+# codecs and the fonts. The sample film is Microsoft Video 1 (only gstreamer1.0-libav
 # decodes it) with IMA ADPCM sound (only gstreamer1.0-plugins-bad's adpcmdec takes it).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsndfile1, qt6-qpa-plugins, qt6-image-formats-plugins, libqt6svg6, libqt6multimedia6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-libav, fonts-hosny-amiri, fonts-noto-core")

@@ -8,6 +8,10 @@ if(TARGET sample-content AND TARGET arabic-course)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     FAIL_REGULAR_EXPRESSION "MISSING|UNDECODABLE"
     LABELS integration)
+  # Every skin picture is drawn with the detail a full screen shows.
+  add_test(NAME sample_skins_detailed
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/check_sample_detail.py ${CMAKE_BINARY_DIR}/bin/Arabic)
+  set_tests_properties(sample_skins_detailed PROPERTIES LABELS integration)
   # The intro film seen on the stage: a picture taken mid-film is not uniform.
   add_test(NAME sample_film_on_stage
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/driver/check_driver.py film

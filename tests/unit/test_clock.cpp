@@ -9,6 +9,7 @@
 #include "shell/sound/SoundEffects.h"
 
 #include <cmath>
+#include <map>
 
 namespace course {
 namespace {
@@ -134,6 +135,79 @@ TEST_F(ClockTest, MidnightAndTheLastMinuteOfTheDay)
         expectNear(strokes(s)[2].line.p2(), pointing(c.minuteDegrees, 1200), "minute " + std::to_string(c.minute));
         UnloadScreen(s);
     }
+}
+
+// WCAG 2 contrast ratio of two opaque colours.
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The dial picture the lesson shows under its strokes: every hand colour stands out where
+// the hands sweep (by its own colour, or by the stage's dark edge where its colour is as
+// light as the dial), and the dial draws nothing, its numerals included, where the lesson's
+// circle lies.
+TEST_F(ClockTest, EveryHandStandsOutOnTheDialAndTheNumeralsKeepOffTheCircle)
+{
+    Frm_Timer& s = openAt(14, 35);
+    std::vector<DrawOp> ops = strokes(s); // the circle, the cyan and yellow hands
+    s.w("TxtHouer").setText("8");
+    s.w("txtmin").setText("20");
+    ops.insert(ops.end(), strokes(s).begin(), strokes(s).end()); // the red and blue hands
+    ASSERT_EQ(ops.size(), 5u);
+    const DrawOp circle = ops[0];
+    ASSERT_EQ(circle.kind, DrawOp::Circle);
+
+    const Widget& face = s.w("Picture1");
+    ASSERT_TRUE(face.picture());
+    const QImage dial = face.picture()->frames.front().convertToFormat(QImage::Format_RGB32);
+    // The picture fills the face (its proportions are the face's): picture pixels per twip.
+    const double perTwip = double(dial.width()) / face.geometry.width();
+    ASSERT_NEAR(dial.height() / perTwip, face.geometry.height(), 15);
+    constexpr double kTwips = 15; // per pixel of the design
+    EXPECT_GE(perTwip * kTwips, kPictureDetail) << "drawn with the detail of a full screen";
+    const double ringHalf = (circle.width / 2.0 + 2) * kTwips; // its half width and a margin
+
+    double reach = 0; // the longest hand, its round cap and edge included
+    for (size_t i = 1; i < ops.size(); ++i)
+        reach = std::max(reach, ops[i].line.length() + (ops[i].width / 2.0 + kStrokeEdgeWidth) * kTwips);
+    const QColor plain = dial.pixelColor(int(circle.centre.x() * perTwip), int(circle.centre.y() * perTwip)); // the face
+    std::map<QRgb, double> worst; // hand colour -> its lowest contrast on the swept dial
+    int swept = 0, underRing = 0;
+    QStringList onRing;
+    for (int y = 0; y < dial.height(); ++y) {
+        for (int x = 0; x < dial.width(); ++x) {
+            const QPointF at((x + 0.5) / perTwip, (y + 0.5) / perTwip);
+            const double r = QLineF(circle.centre, at).length();
+            const QColor px = dial.pixelColor(x, y);
+            if (std::abs(r - circle.radius) <= ringHalf) {
+                ++underRing;
+                if (px != plain && onRing.size() < 5)
+                    onRing << QStringLiteral("(%1,%2) %3").arg(x).arg(y).arg(px.name());
+            }
+            if (r > reach)
+                continue;
+            ++swept;
+            for (size_t i = 1; i < ops.size(); ++i) {
+                const QColor hand = ops[i].color;
+                const double own = contrast(hand, px);
+                const double edged = std::min(contrast(kStrokeEdge, px), contrast(hand, kStrokeEdge));
+                auto [it, fresh] = worst.try_emplace(hand.rgb(), 1e9);
+                it->second = std::min(it->second, std::max(own, edged));
+            }
+        }
+    }
+    EXPECT_GT(swept, 1000);
+    EXPECT_GT(underRing, 200);
+    EXPECT_TRUE(onRing.isEmpty()) << "the dial draws under the lesson's circle: " << onRing.join(", ").toStdString();
+    ASSERT_EQ(worst.size(), 4u);
+    for (const auto& [hand, ratio] : worst)
+        EXPECT_GE(ratio, 3.0) << QColor(hand).name().toStdString();
 }
 
 TEST_F(ClockTest, ExampleClocksSetTheBoxesDrawTheHourAtItsWholeHourAndSpeak)

@@ -739,9 +739,17 @@ void drawSubject(QPainter& p, const QRectF& r, const QString& id, int frame)
     p.restore();
 }
 
+QImage artCanvas(QSize design, QImage::Format format)
+{
+    QImage img(design * kArtScale, format);
+    img.setDevicePixelRatio(kArtScale);
+    img.fill(Qt::transparent);
+    return img;
+}
+
 QImage subjectPicture(const QString& id, QSize size, const QString& caption, int frame, QColor background)
 {
-    QImage img(size, QImage::Format_ARGB32);
+    QImage img = artCanvas(size);
     img.fill(background);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects (Data\soundeffect) and the design pictures the content tree carries.
+#include "Art.h"
 #include "Builder.h"
 #include "shell/design/DesignArt.h"
 #include <QDir>
@@ -49,11 +50,9 @@ void Builder::finishSoundEffects()
 
 void Builder::designPictures()
 {
-    // At twice their design size, so that they stay sharp on the full-screen stage, on the
-    // panel colour their screens stand on (no white corners).
-    tree.writeGif(QStringLiteral("Data\\Help.gif"), {course::designPicture(QStringLiteral("help"), QSize(1280, 960))}, 250,
-                  course::kFramePanelColour);
-    tree.writeGif(QStringLiteral("Data\\Exit.gif"), {course::designPicture(QStringLiteral("exit"), QSize(800, 600))}, 250,
-                  course::kFramePanelColour);
-    tree.writeGif(QStringLiteral("Data\\Assistant.gif"), course::designFrames(QStringLiteral("assistant")), 180);
+    // At the course's picture scale, on the panel colour their screens stand on (no white
+    // corners).
+    tree.writeGif(QStringLiteral("Data\\Help.gif"), course::designFrames(QStringLiteral("help"), kArtScale), 250, course::kFramePanelColour);
+    tree.writeGif(QStringLiteral("Data\\Exit.gif"), course::designFrames(QStringLiteral("exit"), kArtScale), 250, course::kFramePanelColour);
+    tree.writeGif(QStringLiteral("Data\\Assistant.gif"), course::designFrames(QStringLiteral("assistant"), kArtScale), 180);
 }

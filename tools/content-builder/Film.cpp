@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The introduction film Data\INTRO.avi: a ten-second animated title with music, encoded
-// by ffmpeg as MPEG-4 part 2 (XVID tag) with IMA ADPCM sound, which old players read too.
+// The introduction film Data\INTRO.avi: a ten-second animated title with music, 640 x 480
+// at 25 frames a second, encoded by ffmpeg as Microsoft Video 1 with IMA ADPCM sound, which
+// every old Windows player reads. (Cinepak, the other such codec, takes ffmpeg some thirty
+// times longer to encode.)
 #include "Art.h"
 #include "Builder.h"
 #include <QDir>
@@ -10,24 +12,31 @@
 
 namespace {
 
+constexpr int kFps = 25, kSeconds = 10;
+constexpr QSize kFilmSize(640, 480);
+
+// Frame f of total, drawn on a 320 x 240 design; `tenth` counts tenths of a second, the
+// pace of the drawings' own little movements.
 QImage filmFrame(int f, int total)
 {
     const double t = double(f) / total;
-    QImage img(320, 240, QImage::Format_RGB32);
+    const int tenth = f * 10 / kFps;
+    QImage img(kFilmSize, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kFilmSize.width() / 320.0, kFilmSize.height() / 240.0);
     QLinearGradient sky(0, 0, 0, 240);
     sky.setColorAt(0, QColor(90, 170, 250));
     sky.setColorAt(1, QColor(200, 235, 255));
-    p.fillRect(img.rect(), sky);
-    drawSubject(p, QRectF(230, 120 - 90 * std::min(1.0, t * 2), 80, 80), QStringLiteral("sun"), f);
+    p.fillRect(QRectF(0, 0, 320, 240), sky);
+    drawSubject(p, QRectF(230, 120 - 90 * std::min(1.0, t * 2), 80, 80), QStringLiteral("sun"), tenth);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 200, 90));
     p.drawEllipse(QRectF(-60, 190, 440, 140));
     const QString ids[] = {QStringLiteral("balloon"), QStringLiteral("butterfly"), QStringLiteral("star"), QStringLiteral("balloon")};
     for (int k = 0; k < 4; ++k) {
         const double x = std::fmod(20 + k * 80 + t * 160 * (k % 2 ? 1 : -1) + 400, 400) - 40;
-        drawSubject(p, QRectF(x, 150 - k * 10 - 20 * std::sin(t * 6 + k), 44, 44), ids[k], f / 3);
+        drawSubject(p, QRectF(x, 150 - k * 10 - 20 * std::sin(t * 6 + k), 44, 44), ids[k], tenth / 3);
     }
     // The letters of the title arrive one by one, then the title settles.
     static const QString letters[] = {QStringLiteral("أ"), QStringLiteral("ب"), QStringLiteral("ت"), QStringLiteral("ث"), QStringLiteral("ج")};
@@ -55,20 +64,30 @@ void Builder::intro()
 {
     const QString dir = temp + QStringLiteral("/film");
     QDir().mkpath(dir);
-    const int fps = 10, total = 100;
-    for (int f = 0; f < total; ++f) filmFrame(f, total).save(dir + QStringLiteral("/f%1.png").arg(f, 3, 10, QLatin1Char('0')));
+    const int total = kFps * kSeconds;
     Sound music = synthTune(QStringLiteral("C5:1 E5:1 G5:1 C6:2 G5:1 A5:1 G5:1 E5:2 F5:1 E5:1 D5:1 C5:4 R:1"), 108, 22050, 0.3);
-    music.samples.resize(size_t(22050 * total / fps), 0.0f);
+    music.samples.resize(size_t(22050 * kSeconds), 0.0f);
     writeWav(dir + QStringLiteral("/music.wav"), music, WavKind::Pcm16);
     const QString out = tree.fsPath(QStringLiteral("Data\\INTRO.avi"));
+    // The frames go to ffmpeg as they are drawn, raw: no picture files in between.
     QProcess ff;
     ff.start(QStringLiteral("ffmpeg"), {QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"),
-        QStringLiteral("-framerate"), QString::number(fps), QStringLiteral("-i"), dir + QStringLiteral("/f%03d.png"),
+        QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("bgra"),
+        QStringLiteral("-s"), QStringLiteral("%1x%2").arg(kFilmSize.width()).arg(kFilmSize.height()),
+        QStringLiteral("-framerate"), QString::number(kFps), QStringLiteral("-i"), QStringLiteral("-"),
         QStringLiteral("-i"), dir + QStringLiteral("/music.wav"),
-        QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-vtag"), QStringLiteral("XVID"), QStringLiteral("-q:v"), QStringLiteral("4"),
-        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("adpcm_ima_wav"),
+        QStringLiteral("-c:v"), QStringLiteral("msvideo1"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb555le"),
+        QStringLiteral("-c:a"), QStringLiteral("adpcm_ima_wav"),
         QStringLiteral("-shortest"), QStringLiteral("-fflags"), QStringLiteral("+bitexact"), QStringLiteral("-flags:v"), QStringLiteral("+bitexact"),
         QStringLiteral("-flags:a"), QStringLiteral("+bitexact"), QStringLiteral("-threads"), QStringLiteral("1"), out});
+    if (!ff.waitForStarted())
+        qFatal("ffmpeg did not start");
+    for (int f = 0; f < total; ++f) {
+        const QImage frame = filmFrame(f, total);
+        ff.write(reinterpret_cast<const char*>(frame.constBits()), frame.sizeInBytes());
+        while (ff.bytesToWrite() > 0 && ff.waitForBytesWritten(120000)) {}
+    }
+    ff.closeWriteChannel();
     if (!ff.waitForFinished(120000) || ff.exitCode() != 0)
         qFatal("ffmpeg failed: %s", ff.readAllStandardError().constData());
 }

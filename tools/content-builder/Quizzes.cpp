@@ -22,7 +22,7 @@ QSize pictureSize(const QString& bank)
 QImage clockPicture(int h, int m)
 {
     // A test clock (2280 x 1725 twips): dial with numbers, hands at the asked time.
-    QImage img(152, 115, QImage::Format_ARGB32);
+    QImage img = artCanvas(QSize(152, 115));
     img.fill(QColor(255, 252, 240));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

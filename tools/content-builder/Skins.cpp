@@ -151,8 +151,7 @@ enum class State { Normal, Hover, Pressed };
 QImage buttonImage(const Btn& b, State st, QImage* mask = nullptr)
 {
     const QSize size = b.rect.size();
-    QImage img(size, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = artCanvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -227,6 +226,7 @@ QImage buttonImage(const Btn& b, State st, QImage* mask = nullptr)
     }
     p.end();
     if (mask) {
+        // Only for hit testing, which takes it stretched to the button: design pixels do.
         *mask = QImage(size, QImage::Format_ARGB32);
         mask->fill(Qt::transparent);
         QPainter m(mask);
@@ -348,7 +348,7 @@ void decorate(QPainter& p, const SkinPlan& s)
 
 QImage background(const SkinPlan& s)
 {
-    QImage img(800, 600, QImage::Format_RGB32);
+    QImage img = artCanvas(QSize(800, 600), QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -384,7 +384,8 @@ QImage background(const SkinPlan& s)
 }
 
 // The window's outline: a one-bit mask (the window clip is one bit deep anyway), which
-// decodes far faster than a full-colour picture of the screen's size.
+// decodes far faster than a full-colour picture of the screen's size. It stays at design
+// size: without a Rect its pixel size is its place, and the clip is in design pixels.
 QImage outline(bool cloud)
 {
     QImage img(800, 600, QImage::Format_ARGB32);
@@ -511,8 +512,7 @@ void Builder::skins()
         if (s.file == factsOf("Frm_Main").skinFile) {
             QStringList frames;
             for (int f = 0; f < 12; ++f) {
-                QImage img(180, 110, QImage::Format_ARGB32);
-                img.fill(Qt::transparent);
+                QImage img = artCanvas(QSize(180, 110));
                 QPainter p(&img);
                 // A balloon and stars rise, twinkle and fade.
                 const double t = f / 11.0;

@@ -49,7 +49,7 @@ static int previewSkin(const QString& skin, const QString& out)
     QRect rect;
     for (const QString& line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"))) {
         const QString key = line.section(QLatin1Char('='), 0, 0), value = line.section(QLatin1Char('='), 1);
-        if (key == QLatin1String("Background")) p.drawImage(0, 0, QImage(folder + value));
+        if (key == QLatin1String("Background")) p.drawImage(QRect(0, 0, 800, 600), QImage(folder + value));
         if (key == QLatin1String("Rect")) {
             const QStringList v = value.split(QLatin1Char(','));
             rect = QRect(v.value(0).toInt(), v.value(1).toInt(), v.value(2).toInt(), v.value(3).toInt());

@@ -273,37 +273,41 @@ void chooser(QPainter& p, int which)
 
 void clockDial(QPainter& p)
 {
-    // 243 x 218, white background: a smiling sun whose rays frame the dial, marked 12, 3, 6, 9.
+    // 243 x 218, white background: a smiling sun whose rim carries 12, 3, 6, 9. The lesson
+    // draws its circle (radius 66.7) and hands (up to 81.5) over the plain pale face inside
+    // the rim, so the numerals stay clear of both and every hand colour shows.
     const QPointF c(121.5, 109);
     p.setPen(QPen(QColor(240, 150, 20), 2));
     p.setBrush(QColor(255, 200, 40));
     QPainterPath rays;
     for (int i = 0; i < 16; ++i) {
         const double a = i * M_PI / 8, b = a + M_PI / 16, d = a - M_PI / 16;
-        rays.moveTo(c + QPointF(92 * std::cos(d), 92 * std::sin(d)));
-        rays.lineTo(c + QPointF(106 * std::cos(a), 106 * std::sin(a)));
-        rays.lineTo(c + QPointF(92 * std::cos(b), 92 * std::sin(b)));
+        rays.moveTo(c + QPointF(100 * std::cos(d), 100 * std::sin(d)));
+        rays.lineTo(c + QPointF(119 * std::cos(a), 119 * std::sin(a)));
+        rays.lineTo(c + QPointF(100 * std::cos(b), 100 * std::sin(b)));
     }
     p.drawPath(rays);
-    QRadialGradient g(c, 92);
-    g.setColorAt(0, QColor(255, 250, 210));
-    g.setColorAt(1, QColor(255, 210, 70));
+    QRadialGradient g(c, 107);
+    g.setColorAt(0.75, QColor(255, 235, 140));
+    g.setColorAt(1, QColor(255, 205, 70));
     p.setBrush(g);
-    p.drawEllipse(c, 92, 92);
-    p.setBrush(QColor(255, 255, 250));
-    p.setPen(QPen(QColor(240, 170, 40), 2));
-    p.drawEllipse(c, 78, 78);
+    p.drawEllipse(c, 106, 106);
+    p.setBrush(QColor(232, 244, 255)); // pale sky: red and blue hands stand out on it
+    p.setPen(QPen(QColor(210, 140, 30), 2));
+    p.drawEllipse(c, 87, 87);
     for (int i = 0; i < 12; ++i) {
+        if (i % 3 == 0)
+            continue;
         const double a = i * M_PI / 6;
-        p.setPen(QPen(QColor(120, 90, 60), i % 3 ? 1.5 : 3));
-        p.drawLine(c + QPointF(70 * std::sin(a), -70 * std::cos(a)), c + QPointF(76 * std::sin(a), -76 * std::cos(a)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 90, 40));
+        p.drawEllipse(c + QPointF(96.5 * std::sin(a), -96.5 * std::cos(a)), 2.5, 2.5);
     }
-    const std::pair<int, QPointF> marks[] = {{12, {0, -56}}, {3, {58, 0}}, {6, {0, 56}}, {9, {-58, 0}}};
-    for (const auto& [n, at] : marks) {
-        p.setFont(arabic(24));
-        p.setPen(QColor(200, 60, 40));
-        p.drawText(QRectF(c.x() + at.x() - 20, c.y() + at.y() - 16, 40, 32), Qt::AlignCenter, QString::number(n));
-    }
+    const std::pair<int, QPointF> marks[] = {{12, {0, -96.5}}, {3, {96.5, 0}}, {6, {0, 96.5}}, {9, {-96.5, 0}}};
+    p.setFont(arabic(19));
+    p.setPen(QColor(150, 40, 30));
+    for (const auto& [n, at] : marks)
+        p.drawText(QRectF(c.x() + at.x() - 15, c.y() + at.y() - 11, 30, 22), Qt::AlignCenter, QString::number(n));
 }
 
 void clockExample(QPainter& p, int k)
@@ -487,19 +491,20 @@ QImage designPicture(const QString& name, QSize size)
     return render(name, size, 0);
 }
 
-std::vector<QImage> designFrames(const QString& name)
+std::vector<QImage> designFrames(const QString& name, int scale)
 {
+    const auto at = [scale](const QString& drawing, int frame) { return render(drawing, designSize(drawing) * scale, frame); };
     std::vector<QImage> frames;
     if (name == QLatin1String("assistant"))
-        for (int f = 0; f < 6; ++f) frames.push_back(render(name, {}, f));
+        for (int f = 0; f < 6; ++f) frames.push_back(at(name, f));
     else if (name == QLatin1String("slideshow"))
         // The still picture first (what a stopped toggle shows), then the running letters.
-        for (int f = 0; f <= 4; ++f) frames.push_back(render(name, {}, f));
+        for (int f = 0; f <= 4; ++f) frames.push_back(at(name, f));
     else if (name == QLatin1String("slideshow-still"))
-        frames.push_back(render(QStringLiteral("slideshow"), {}, 0));
+        frames.push_back(at(QStringLiteral("slideshow"), 0));
     else if (name == QLatin1String("directions"))
-        for (int f = 0; f < 8; ++f) frames.push_back(render(QStringLiteral("directions%1").arg(f), {}, 0));
-    else if (QImage single = designPicture(name); !single.isNull())
+        for (int f = 0; f < 8; ++f) frames.push_back(at(QStringLiteral("directions%1").arg(f), 0));
+    else if (QImage single = at(name, 0); !single.isNull())
         frames.push_back(single);
     return frames;
 }

@@ -21,8 +21,8 @@ QImage designPicture(const QString& name, QSize size = {});
 // The frames of an animated design picture: "assistant" (a wave and a blink), "slideshow"
 // (the still picture, then the running letters), "directions" (the eight directions);
 // other names give their single picture. The microphone is one picture: its blinking is
-// the recorder's timer showing and hiding it.
-std::vector<QImage> designFrames(const QString& name);
+// the recorder's timer showing and hiding it. `scale` times the design size each way.
+std::vector<QImage> designFrames(const QString& name, int scale = 1);
 
 // The panel colour the help and exit screens stand on; their pictures are flattened onto it.
 inline const QColor kFramePanelColour{255, 248, 225};

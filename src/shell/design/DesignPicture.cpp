@@ -28,7 +28,9 @@ Picture DesignPicture(const QString& name, int delayMs)
     static QHash<QString, Picture> cache;
     if (auto it = cache.find(name); it != cache.end())
         return *it;
-    std::vector<QImage> frames = designFrames(name);
+    // As detailed as the content's pictures, for a full screen; the drag icon is drawn at
+    // its own pixel size, so it keeps the design's.
+    std::vector<QImage> frames = designFrames(name, name == QLatin1String("drag-icon") ? 1 : kPictureDetail);
     if (frames.empty())
         frames.push_back(placeholder(name));
     Picture pic = MakePicture(std::move(frames), delayMs, QStringLiteral("design:") + name);

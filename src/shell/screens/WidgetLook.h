@@ -31,6 +31,10 @@ struct DrawOp {
     int width = 1;    // pixels
     bool operator==(const DrawOp&) const = default;
 };
+// The stage edges every line stroke with this dark rim, a pixel each side, so that a light
+// stroke (the clock's cyan and yellow hands) reads on a light picture too.
+inline const QColor kStrokeEdge{25, 25, 35};
+inline constexpr int kStrokeEdgeWidth = 1; // pixels, each side
 
 struct WidgetLook {
     bool visible = true;

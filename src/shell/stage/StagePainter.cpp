@@ -359,8 +359,12 @@ void StagePainter::paintWidget(const Widget& w, bool focused)
         p_.translate(r.topLeft());
         p_.scale(1 / kTwips, 1 / kTwips);
         for (const DrawOp& op : w.drawing) {
-            p_.setPen(QPen(op.color, op.width * kTwips, Qt::SolidLine, Qt::RoundCap));
             p_.setBrush(Qt::NoBrush);
+            if (op.kind == DrawOp::Line) {
+                p_.setPen(QPen(kStrokeEdge, (op.width + 2 * kStrokeEdgeWidth) * kTwips, Qt::SolidLine, Qt::RoundCap));
+                p_.drawLine(op.line);
+            }
+            p_.setPen(QPen(op.color, op.width * kTwips, Qt::SolidLine, Qt::RoundCap));
             if (op.kind == DrawOp::Line)
                 p_.drawLine(op.line);
             else

@@ -43,11 +43,12 @@ unset DISPLAY WAYLAND_DISPLAY PULSE_SERVER PULSE_COOKIE
 printf 'autospawn = no\n' > "$work/client.conf"
 export PULSE_CLIENTCONFIG="$work/client.conf"
 
-# A short film for the player's tests: moving picture, ADPCM sound, as the course's film.
+# A short film for the player's tests, in the course film's codecs: Microsoft Video 1
+# pictures, IMA ADPCM sound.
 if command -v ffmpeg >/dev/null 2>&1; then
   if ffmpeg -loglevel error -f lavfi -i testsrc=duration=2:size=160x120:rate=15 \
        -f lavfi -i sine=frequency=440:duration=2:sample_rate=22050 \
-       -c:v mjpeg -q:v 5 -c:a adpcm_ima_wav -shortest "$work/film.avi"; then
+       -c:v msvideo1 -pix_fmt rgb555le -c:a adpcm_ima_wav -shortest "$work/film.avi"; then
     export COURSE_TEST_FILM="$work/film.avi"
   fi
 fi
