@@ -39,6 +39,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QPixmap>
+#include <QSize>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -115,6 +116,10 @@ int main(int argc, char** argv)
     });
 
     InstallFontSubstitutions();
+    // Pictures keep only the detail this computer's largest screen can show of the 800 x 600
+    // design; with no screen known, a full screen's.
+    if (const double enlargement = LargestEnlargementOnScreens(QSize(800, 600)); enlargement > 0)
+        SetPictureDetail(enlargement);
 
     const bool scripted = cli.isSet(scriptOpt);
     const bool virtualClock = cli.value(clockOpt) == QLatin1String("virtual") && scripted;

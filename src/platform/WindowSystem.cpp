@@ -5,8 +5,10 @@
 #include <QList>
 #include <QPixmap>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -70,6 +72,18 @@ OpeningWindowSystem::~OpeningWindowSystem()
 bool CanEmbedForeignWindows()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+double LargestEnlargementOnScreens(QSize design)
+{
+    double largest = 0;
+    if (design.isEmpty())
+        return largest;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QSizeF pixels = QSizeF(screen->size()) * screen->devicePixelRatio();
+        largest = std::max(largest, std::min(pixels.width() / design.width(), pixels.height() / design.height()));
+    }
+    return largest;
 }
 
 QPixmap WindowShot(QWidget& window)

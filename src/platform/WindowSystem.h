@@ -6,6 +6,7 @@
 // support is installed; with neither, it says so in one line instead of Qt's abort.
 
 class QPixmap;
+class QSize;
 class QWidget;
 
 namespace course {
@@ -35,5 +36,10 @@ bool CanEmbedForeignWindows();
 // included: the window system's picture of its area where one can be had (X11), else the
 // window's own rendering.
 QPixmap WindowShot(QWidget& window);
+
+// How many times the `design` size fits, at most, on the largest of this computer's screens
+// in device pixels (a full screen): 1.28 for 800 x 600 on a 1024 x 768 screen. 0 when no
+// screen is known.
+double LargestEnlargementOnScreens(QSize design);
 
 } // namespace course

@@ -215,6 +215,26 @@ TEST_F(PicturesTest, EachPictureDecodesOnlyAsLargeAsItsPlaceNeeds)
     for (const auto& c : sizes)
         EXPECT_EQ(DecodedPictureSize(c.full, c.place), c.decoded) << c.full << " for " << c.place;
 
+
+    // A computer whose largest screen shows the design at most 1.28 times (1024 x 768)
+    // decodes no more than that; the detail stays between the design's and a full screen's.
+    const struct {
+        double set, detail;
+        QSize full, place, decoded;
+    } screens[] = {
+        {1.28, 1.28, {1600, 1200}, {800, 600}, {1024, 768}},
+        {1.28, 1.28, {360, 156}, {180, 78}, {230, 100}},
+        {1.0, 1.0, {1600, 1200}, {800, 600}, {800, 600}},
+        {0.5, 1.0, {1600, 1200}, {800, 600}, {800, 600}},
+        {3.0, 2.0, {4000, 3000}, {800, 600}, {1600, 1200}},
+    };
+    for (const auto& c : screens) {
+        SetPictureDetail(c.set);
+        EXPECT_DOUBLE_EQ(PictureDetail(), c.detail) << c.set;
+        EXPECT_EQ(DecodedPictureSize(c.full, c.place), c.decoded) << c.full << " for " << c.place << " at " << c.set;
+    }
+    SetPictureDetail(kPictureDetail);
+
     // Decoded so, whatever the format; the picture still tells its own size.
     writePng(QStringLiteral("large.png"), QSize(4000, 2000));
     QImage photo(3000, 1000, QImage::Format_RGB32);

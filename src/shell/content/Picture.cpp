@@ -340,14 +340,28 @@ Picture decodeFromFile(const QString& path, const QSize& place, bool ahead, QStr
 
 } // namespace
 
+namespace {
+double pictureDetail = kPictureDetail;
+} // namespace
+
+double PictureDetail()
+{
+    return pictureDetail;
+}
+
+void SetPictureDetail(double detail)
+{
+    pictureDetail = std::clamp(detail, 1.0, double(kPictureDetail));
+}
+
 QSize DecodedPictureSize(QSize full, QSize place)
 {
     if (full.isEmpty())
         return full;
     double scale = 1;
     if (place.isValid())
-        scale = std::max(double(kPictureDetail) * place.width() / full.width(),
-                         double(kPictureDetail) * place.height() / full.height());
+        scale = std::max(pictureDetail * place.width() / full.width(),
+                         pictureDetail * place.height() / full.height());
     scale = std::min({scale, 1.0, std::sqrt(double(kMostDecodedPixels) / double(pixelsOf(full)))});
     if (scale >= 1)
         return full;

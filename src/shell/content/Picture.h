@@ -47,12 +47,17 @@ inline constexpr int kMaxPictureFrames = 400;
 // Pictures are drawn at places of the 800 x 600 design, and the window shows the design at
 // most this many times enlarged (a full screen): no picture is decoded with more detail.
 inline constexpr int kPictureDetail = 2;
+// The detail pictures are decoded with, between 1 and kPictureDetail: as much as the
+// largest screen of this computer can show of the design (a 1024 x 768 screen needs 1.28),
+// so that a small screen does not hold pixels it can never show. kPictureDetail until set.
+double PictureDetail();
+void SetPictureDetail(double detail);
 // However large its place, a picture is decoded to no more pixels than the whole design
 // enlarged so (1600 x 1200).
 inline constexpr qint64 kMostDecodedPixels = 800LL * 600 * kPictureDetail * kPictureDetail;
 // The size a picture of `full` size decodes to for `place` (design pixels; invalid: any
 // place, such as a widget's picture fitted into it): enough for the place stretched to its
-// size at kPictureDetail, its proportions kept, never larger than the file.
+// size at PictureDetail(), its proportions kept, never larger than the file.
 QSize DecodedPictureSize(QSize full, QSize place = QSize());
 
 // Loads a picture from a full content path (DataRoot & "Data\..."). nullptr when the file is

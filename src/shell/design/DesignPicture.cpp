@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QPainter>
 
+#include <cmath>
+
 namespace course {
 
 namespace {
@@ -30,7 +32,8 @@ Picture DesignPicture(const QString& name, int delayMs)
         return *it;
     // As detailed as the content's pictures, for a full screen; the drag icon is drawn at
     // its own pixel size, so it keeps the design's.
-    std::vector<QImage> frames = designFrames(name, name == QLatin1String("drag-icon") ? 1 : kPictureDetail);
+    const int detail = int(std::ceil(PictureDetail()));
+    std::vector<QImage> frames = designFrames(name, name == QLatin1String("drag-icon") ? 1 : detail);
     if (frames.empty())
         frames.push_back(placeholder(name));
     Picture pic = MakePicture(std::move(frames), delayMs, QStringLiteral("design:") + name);

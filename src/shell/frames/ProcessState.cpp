@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "shell/content/ContentPaths.h"
 #include "shell/content/IniFile.h"
+#include "shell/content/Picture.h"
 #include "shell/frames/FrameScreens.h"
 #include "shell/frames/StartUp.h"
 #include "shell/screens/EventScope.h"
@@ -33,6 +34,7 @@ void ResetProcessState()
     frm_start::firstScreen() = QString::fromLatin1(frm_startup::kName);
     SetRecordingPath(QString());
     contentResolver().clearCache();
+    SetPictureDetail(kPictureDetail);
 }
 
 } // namespace course
