@@ -18,7 +18,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-
 namespace course {
 
 namespace {

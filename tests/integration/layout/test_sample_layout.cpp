@@ -15,6 +15,7 @@
 #include "shell/screens/Navigator.h"
 #include "shell/screens/Screen.h"
 #include "shell/stage/ArabicText.h"
+#include "shell/stage/StagePainter.h"
 
 #include <QSet>
 
@@ -102,7 +103,7 @@ void collectTexts(Screen& s, std::vector<ShownText>& out, QSet<QString>& seen)
             continue;
         ShownText t;
         t.where = w->index < 0 ? QStringLiteral("%1 %2").arg(s.name(), w->name) : QStringLiteral("%1 %2(%3)").arg(s.name(), w->name).arg(w->index);
-        t.box = QRectF(w->geometry.x() / 15.0, w->geometry.y() / 15.0, w->geometry.width() / 15.0, w->geometry.height() / 15.0);
+        t.box = StagePainter::designRect(w->geometry);
         t.font = w->font;
         t.wordWrap = w->wordWrap;
         t.alignment = w->alignment;
